@@ -1,0 +1,20 @@
+#include "engine/Engine.h"
+
+namespace engine {
+
+Engine::Engine(const EngineSettings& settings)
+    : assets_(settings.assetRoots), store_(settings.storeFile), world_(assets_, store_, settings.seed) {
+    world_.display().size = settings.screenSize;
+
+    // Within each phase of the frame the systems run in this order.
+    world_.addSystem<Audio>(settings.audioOutput);
+}
+
+std::filesystem::path defaultAssetRoot() {
+    // The build folder holds a link to the source tree's assets.
+    const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const auto installed = programFolder.parent_path() / "share" / ENGINE_ASSET_FOLDER;
+    return std::filesystem::exists(programFolder / "assets") ? programFolder / "assets" : installed;
+}
+
+}  // namespace engine
