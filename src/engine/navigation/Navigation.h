@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Stopwatch.h"
+#include "engine/scene/System.h"
+
+namespace engine {
+
+class Crowd;
+class NavMesh;
+class NavMeshAgent;
+class NavMeshObstacle;
+class NavMeshSurface;
+
+/// The shortest way over the mesh.
+struct Path {
+    std::vector<Vec3> corners;  ///< both ends included
+    bool complete = false;      ///< otherwise it ends as near to the goal as one can get
+};
+
+/// How a path treats the obstacles marked `isDoor`.
+enum class Doors : std::uint8_t { AsTheyAre, Open };
+
+/// The scene's navigation mesh (see NavMeshSurface) and the agents that walk on it.
+class Navigation : public System {
+public:
+    explicit Navigation(World& world);
+    ~Navigation() override;
+
+    /// The point of the mesh nearest to `point`, if there is one within `maxDistance` metres.
+    std::optional<Vec3> samplePosition(Vec3 point, float maxDistance);
+    /// Between the points of the mesh nearest to the two given; nothing if either is far from it.
+    std::optional<Path> findPath(Vec3 from, Vec3 to, Doors doors = Doors::AsTheyAre);
+
+    /// Wall-clock seconds spent in Recast and Detour since the start, for benchmarks.
+    double librarySeconds() const { return libraryTime_.seconds(); }
+
+private:
+    friend class NavMeshAgent;
+    friend class NavMeshObstacle;
+    friend class NavMeshSurface;
+
+    void animate() override;
+
+    void useSurface(Ref<NavMeshSurface> surface);
+    std::unique_ptr<NavMesh> bake();
+    bool carve(NavMesh& mesh, Doors doors);
+    /// Carves what has changed and sends the agents round it.
+    void updateMesh();
+    /// Null in a scene without a surface.
+    Crowd* crowd();
+
+    Stopwatch libraryTime_;
+    Ref<NavMeshSurface> surface_;
+    std::unique_ptr<NavMesh> mesh_;
+    std::unique_ptr<NavMesh> meshWithoutDoors_;  ///< baked when first asked for
+    std::unique_ptr<Crowd> crowd_;
+    std::vector<NavMeshAgent*> agents_;
+    std::vector<NavMeshObstacle*> obstacles_;
+    std::uint64_t obstaclePartsSeen_ = 0;
+    bool obstaclesSwitched_ = false;
+};
+
+}  // namespace engine

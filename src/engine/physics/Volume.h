@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+/// The space a collider fills, in world units: a box grown by a radius. A box has no radius, a sphere no
+/// core, and a capsule's core is a line, so one nearest-point rule answers every query for all three. It is
+/// also exact, which Bullet's iterative casts are not against a box the size of a floor.
+struct Volume {
+    Vec3 center{0.0f};
+    Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 core{0.0f};  ///< half extents
+    float radius = 0.0f;
+
+    /// Where a cast meets the surface.
+    struct Impact {
+        float distance;
+        Vec3 point;
+        Vec3 normal;
+    };
+
+    /// Half extents of the box that encloses it, along its own axes.
+    Vec3 halfSize() const { return core + radius; }
+    /// Half extents of the box that encloses it, along the world's axes.
+    Vec3 reach() const;
+    /// The radius of the largest sphere that fits inside.
+    float innerRadius() const;
+
+    /// The nearest point of the volume; `point` itself when it is inside.
+    Vec3 closestPoint(Vec3 point) const;
+    /// The centre of a sphere of `innerRadius` pushed inside the volume as far as it goes in `direction`.
+    Vec3 leadingCenter(Vec3 direction) const;
+
+    /// Moves a sphere (a point when `castRadius` is 0) from `origin` along the unit vector `direction`.
+    /// A sphere that starts inside or touching misses.
+    std::optional<Impact> cast(Vec3 origin, float castRadius, Vec3 direction, float length) const;
+};
+
+}  // namespace engine
