@@ -6,12 +6,11 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/InputMode.h"
 #include "engine/scene/World.h"
 #include "engine/store/Store.h"
 
 namespace engine {
-
-enum class InputMode { Touch, Desktop };
 
 struct EngineSettings {
     std::vector<std::filesystem::path> assetRoots;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+/// An arrow on the screen that points toward its 3D object, as seen from the main camera.
+///
+///     EdgePointer: {sprite: pointer, color: uiDanger}
+class EdgePointer : public Component {
+public:
+    bool showCentered = false;  ///< on a ring round the middle of the screen, where up is ahead
+    bool showAtEdge = false;    ///< at the edge of the screen, while the object is out of view
+    Sprite sprite{Sprite::Kind::Icon, "pointer"};  ///< drawn pointing up
+    Color color{0.92f, 0.28f, 0.26f};
+    float size = 52.0f;         ///< UI units
+    float ringRadius = 190.0f;  ///< UI units
+    FIELDS(showCentered, showAtEdge, sprite, color, size, ringRadius)
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+}  // namespace engine
