@@ -1,0 +1,34 @@
+#include "game/ui/PanelToggle.h"
+
+namespace Tolvane {
+
+void PanelToggle::onEnable() {
+    panelUI = FindUI(panel.path);
+    if (!panel.button.empty()) OnClick(panel.button, &PanelToggle::Request);
+    listen(GameMaster()->EventCloseCurrentCanvas, &PanelToggle::Close);
+}
+
+void PanelToggle::Request() {
+    if ((panel.ignoresLock || !GameMaster()->isMoveStop) && CanOpen()) Toggle();
+}
+
+void PanelToggle::Toggle() {
+    if (!panelUI) return;
+    GameManager_Master& master = *GameMaster();
+    if (!panel.sound.empty()) PlayGameSound(panel.sound);
+    Flip(panelUI);
+    if (panel.showsResources) Flip(FindUI("CanvasResource"));
+    if (panel.flag) master.*panel.flag = !(master.*panel.flag);
+    OnToggled(IsOpen());
+    if (panel.event) (master.*panel.event).raise();
+}
+
+void PanelToggle::Close() {
+    if (IsOpen()) Toggle();
+}
+
+bool PanelToggle::IsOpen() const {
+    return panelUI && panelUI->isSwitchedOn();
+}
+
+}  // namespace Tolvane
