@@ -1,0 +1,197 @@
+#pragma once
+
+// Private to the render folder: thin owners of OpenGL ES 3.0 objects. All need a current context.
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <GLES3/gl3.h>
+#include <glm/glm.hpp>
+
+namespace engine {
+class Assets;
+}
+
+namespace engine::gl {
+
+/// Owns one GL name.
+class Handle {
+public:
+    using Create = void (*)(GLsizei, GLuint*);
+    using Destroy = void (*)(GLsizei, const GLuint*);
+
+    Handle() = default;
+    Handle(Create create, Destroy destroy) : destroy_(destroy) { create(1, &id_); }
+    Handle(Handle&& other) noexcept { *this = std::move(other); }
+    Handle& operator=(Handle&& other) noexcept {
+        std::swap(id_, other.id_);
+        std::swap(destroy_, other.destroy_);
+        return *this;
+    }
+    ~Handle() {
+        if (id_ != 0) destroy_(1, &id_);
+    }
+
+    GLuint id() const { return id_; }
+
+private:
+    GLuint id_ = 0;
+    Destroy destroy_ = nullptr;
+};
+
+/// The shader pair assets/shaders/<vertex>.vert and <fragment>.frag. The version line and high
+/// precision are supplied, and a line `#include "file"` pulls in a neighbour. Throws with the
+/// compiler's log. The setters act on the program in use.
+class Program {
+public:
+    Program(const Assets& assets, std::string_view name) : Program(assets, name, name) {}
+    Program(const Assets& assets, std::string_view vertex, std::string_view fragment);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    void use() const;
+    void set(std::string_view uniform, int value) const;
+    void set(std::string_view uniform, float value) const;
+    void set(std::string_view uniform, glm::vec2 value) const;
+    void set(std::string_view uniform, glm::vec3 value) const;
+    void set(std::string_view uniform, glm::vec4 value) const;
+    void set(std::string_view uniform, const glm::mat4& value) const;
+    void set(std::string_view uniform, std::span<const glm::vec4> values) const;
+
+private:
+    GLint location(std::string_view uniform) const;
+
+    GLuint id_ = 0;
+    mutable std::map<std::string, GLint, std::less<>> locations_;
+};
+
+enum class Format { Rgba, Red, Depth };
+
+struct TextureSettings {
+    Format format = Format::Rgba;
+    GLenum target = GL_TEXTURE_2D;  ///< or GL_TEXTURE_2D_ARRAY, GL_TEXTURE_3D
+    int depth = 1;                  ///< layers or slices
+    bool smooth = true;
+    bool repeat = false;
+    bool mipmaps = false;  ///< filled by `Texture::buildMipmaps`
+    bool compare = false;  ///< a depth texture read through a shadow sampler
+};
+
+/// Eight bits a channel; rows are tightly packed and row 0 is at v = 0.
+class Texture {
+public:
+    Texture() = default;
+    explicit Texture(glm::ivec2 size, const TextureSettings& settings = {}, const void* pixels = nullptr);
+
+    void write(glm::ivec2 origin, glm::ivec2 size, const void* pixels);
+    void write(glm::ivec3 origin, glm::ivec3 size, const void* pixels);
+    void buildMipmaps();
+    void bind(int unit) const;
+
+    GLuint id() const { return handle_.id(); }
+    glm::ivec2 size() const { return size_; }
+
+private:
+    Handle handle_;
+    glm::ivec2 size_{0};
+    TextureSettings settings_;
+};
+
+/// Textures to draw into. Either may be null; both outlive it.
+class Framebuffer {
+public:
+    Framebuffer() = default;
+    Framebuffer(const Texture* color, const Texture* depth);
+    static Framebuffer window(glm::ivec2 size);
+
+    /// Also sets the viewport to cover it.
+    void bind() const;
+
+private:
+    Handle handle_;
+    glm::ivec2 size_{0};
+};
+
+/// A colour texture with the framebuffer that draws into it.
+struct Target {
+    Target() = default;
+    explicit Target(glm::ivec2 size, const TextureSettings& settings = {})
+        : texture(size, settings), framebuffer(&texture, nullptr) {}
+
+    Texture texture;
+    Framebuffer framebuffer;
+};
+
+/// One vertex input. GL_UNSIGNED_BYTE arrives in the shader as 0..1.
+struct Attribute {
+    GLuint location;
+    GLint components;
+    GLenum type;
+    size_t offset;
+};
+
+class Buffer {
+public:
+    Buffer() : handle_(glGenBuffers, glDeleteBuffers) {}
+
+    /// Replaces the contents with a vector or span of vertices.
+    template <class Range>
+    void write(const Range& items, GLenum usage = GL_STREAM_DRAW) {
+        writeBytes(std::as_bytes(std::span(items)), usage);
+    }
+    GLuint id() const { return handle_.id(); }
+
+protected:
+    void writeBytes(std::span<const std::byte> bytes, GLenum usage, GLenum target = GL_ARRAY_BUFFER);
+
+private:
+    Handle handle_;
+};
+
+/// 32-bit triangle indices.
+class IndexBuffer : private Buffer {
+public:
+    void write(std::span<const uint32_t> indices, GLenum usage = GL_STREAM_DRAW);
+    using Buffer::id;
+};
+
+/// Ties buffers, which outlive it, to a shader's inputs, and draws triangles from them.
+class VertexArray {
+public:
+    VertexArray() : handle_(glGenVertexArrays, glDeleteVertexArrays) {}
+
+    void attach(const Buffer& vertices, size_t stride, std::initializer_list<Attribute> attributes);
+    void attach(const IndexBuffer& indices);
+    void drawVertices(size_t first, size_t count) const;
+    void drawIndices(size_t first, size_t count) const;
+
+private:
+    Handle handle_;
+};
+
+enum class Blend { Off, Alpha, Premultiplied, Multiply };
+enum class Depth { Off, Test, TestAndWrite };
+
+/// The fixed-function state of a pass. Every pass sets all of it, so none has to restore any.
+struct State {
+    Blend blend = Blend::Off;
+    Depth depth = Depth::Off;
+    bool cullBackFaces = false;
+};
+
+/// Also switches the scissor test off.
+void apply(const State& state);
+
+/// Clears the bound framebuffer's colour and depth, and leaves the state changed.
+void clear(glm::vec4 color);
+
+/// Covers the viewport; for programs whose vertex shader is "screen".
+void drawScreen();
+
+}  // namespace engine::gl

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/System.h"
+
+namespace engine {
+
+class Camera;
+class Model;
+class Overlay;
+class Pipeline;
+struct RenderScene;
+namespace gl {
+class Texture;
+}
+
+/// Pixels in memory.
+struct Picture {
+    glm::ivec2 size{0};
+    std::vector<std::uint8_t> rgba;  ///< the top row first
+
+    /// From the top left corner.
+    Color at(int x, int y) const;
+    /// Throws if the file cannot be written.
+    void savePng(const std::filesystem::path& file) const;
+};
+
+/// Draws the world with OpenGL ES 3.0. It touches no GL and builds no mesh until it first draws; then it
+/// uses the current context, which must outlive it, or else makes one that needs no display.
+class Renderer : public System {
+public:
+    explicit Renderer(World& world);
+    ~Renderer() override;
+
+    /// The camera that the screen shows, if any.
+    Ref<Camera> mainCamera() const;
+
+    /// Draws the frame into the window, at the world's display size.
+    void draw();
+    /// The same frame as a picture.
+    Picture capture();
+
+    struct Portrait {
+        Asset<Model> model;
+        std::optional<Vec3> view;  ///< pitch, yaw, roll of the camera; that of its icon unless given
+    };
+    /// Models side by side in rows, each under studio light and numbered from 1.
+    Picture contactSheet(std::span<const Portrait> portraits);
+
+    // --- For the UI pass. Textures have premultiplied alpha and their bottom row at v = 0. ---
+
+    void setOverlay(std::function<std::unique_ptr<Overlay>()> make) { makeOverlay_ = std::move(make); }
+    /// A square picture of the model on a clear ground, drawn at the first call. That call disturbs all GL
+    /// state but the framebuffer and the viewport.
+    const gl::Texture& icon(const Asset<Model>& model);
+    /// What a camera with a `textureSize` saw this frame; null while it is disabled.
+    const gl::Texture* textureOf(const Camera& camera) const;
+
+    /// The running render components, which enter and leave it themselves.
+    RenderScene& scene() { return *scene_; }
+
+private:
+    void sceneUnloaded() override;
+    Pipeline& pipeline();
+
+    std::unique_ptr<RenderScene> scene_;
+    std::unique_ptr<Pipeline> pipeline_;
+    std::function<std::unique_ptr<Overlay>()> makeOverlay_;
+    std::unique_ptr<Overlay> overlay_;
+};
+
+}  // namespace engine
