@@ -1,6 +1,6 @@
 set(VARNHOLM_PRECOMPILED
     <algorithm> <array> <cmath> <coroutine> <cstring> <filesystem> <functional> <map> <memory> <optional>
-    <span> <string> <string_view> <unordered_map> <variant> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <span> <string> <string_view> <unordered_map> <utility> <variant> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 function(varnholm_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)

@@ -70,6 +70,9 @@ private:
     Json previousValue_;
 };
 
+/// False for a blank line or a comment.
+bool isCommand(std::string_view line);
+
 /// The groups of commands, each in a file of its own.
 void addSceneCommands(Playtest& playtest);
 

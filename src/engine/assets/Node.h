@@ -19,6 +19,12 @@ struct Source {
 class AssetError : public std::runtime_error {
 public:
     AssetError(Source source, std::string_view message);
+
+    /// The same error, saying what was being loaded.
+    AssetError within(std::string_view context) const;
+
+private:
+    explicit AssetError(const std::string& message) : std::runtime_error(message) {}
 };
 
 /// An immutable tree of asset data, cheap to copy. Asking a node for what it is not throws AssetError.
@@ -50,6 +56,8 @@ public:
     bool isNumber() const;
     bool isQuoted() const;
     Source source() const;
+    /// Whether one is a copy of the other, as opposed to merely equal.
+    bool isSameAs(const Node& other) const { return data_ == other.data_; }
 
     const std::string& text() const;
     double asNumber() const;

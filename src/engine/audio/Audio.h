@@ -41,6 +41,7 @@ private:
 
     struct Playing;
 
+    void play(AudioSource& source, const Clip& clip, float gain, bool isMainClip);
     void begin(Playing playing);
     void stop(const AudioSource& source, bool mainClipOnly);
     bool isPlaying(const AudioSource& source) const;

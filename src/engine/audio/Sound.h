@@ -60,6 +60,8 @@ struct Voice {
            drive, detune, fm, vibrato, tremolo, rasp, notes, step, times)
     void onLoaded(const Node& node, FieldReader& reader);
 
+    float noteLength() const { return attack + hold + decay; }
+
     struct Note {
         float start;
         float semitones;
@@ -88,7 +90,10 @@ struct Sound {
     float loop = 0.0f;
     FIELDS(voices, volume, reverb, vary, loop)
 
+    /// The length of the clip.
     float duration() const;
+    /// How long its voices and their echo sound, which for a loop may be longer.
+    float ringingTime() const;
 };
 
 using Clip = Asset<Sound>;

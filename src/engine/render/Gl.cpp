@@ -141,7 +141,7 @@ Texture::Texture(glm::ivec2 size, const TextureSettings& settings, const void* p
 }
 
 void Texture::write(glm::ivec2 origin, glm::ivec2 size, const void* pixels) {
-    write({origin, 0}, {size, 1}, pixels);
+    write(glm::ivec3(origin, 0), glm::ivec3(size, 1), pixels);
 }
 
 void Texture::write(glm::ivec3 origin, glm::ivec3 size, const void* pixels) {

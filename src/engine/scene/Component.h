@@ -187,6 +187,7 @@ private:
     };
 
     static Sequence callAfter(Wait wait, std::function<void()> callback);
+    static void sortByPriority(std::vector<Ref<Component>>& components);
     /// Sends whichever of onCreate(), onEnable() and onDisable() the flags now call for.
     void refreshLifecycle();
     void runPhase(Phase phase);
@@ -199,9 +200,9 @@ private:
     bool enabled_ = true;
     bool created_ = false;
     bool running_ = false;
-    unsigned idlePhases_ = 0;          ///< those it has shown to have no use for
-    unsigned listedPhases_ = 0;        ///< those whose list holds it
-    std::uint32_t sequenceEpoch_ = 0;  ///< moves on to end all of its sequences
+    unsigned idlePhases_ = 0;    ///< those it has shown to have no use for
+    unsigned listedPhases_ = 0;  ///< those whose list holds it
+    std::vector<SequenceHandle> sequences_;
     std::vector<Subscription> subscriptions_;
 };
 

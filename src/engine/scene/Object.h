@@ -162,6 +162,9 @@ private:
         Vec3 position = kZero;
         Quat rotation = kNoRotation;
         Vec3 scale = kOne;
+
+        /// This pose, given relative to `parent`, in the space that `parent` is given in.
+        Pose under(const Pose& parent) const;
     };
 
     /// A local value as it was before the step that last changed it. Step 0 stands for "outside a step".
@@ -170,6 +173,8 @@ private:
         T value{};
         std::uint64_t step = 0;
     };
+
+    static constexpr std::uint64_t kNeverDrawn = ~0ULL;
 
     using Matcher = bool (*)(Component&);
 
@@ -200,6 +205,7 @@ private:
     template <class T>
     void noteChange(BeforeStep<T>& before, const T& current);
 
+    void collectMatches(Matcher matches, std::optional<Search> descend, std::vector<Component*>& found) const;
     std::vector<Object*>& siblings() const;
     void refreshActive();
     void propagateActive(std::vector<Ref<Component>>& affected);
@@ -227,8 +233,9 @@ private:
 
     BeforeStep<Vec3> positionBeforeStep_;
     BeforeStep<Quat> rotationBeforeStep_;
+    mutable Pose drawPose_;
     mutable Mat4 drawMatrix_{1.0f};
-    mutable std::uint64_t drawMatrixFrame_ = ~0ULL;
+    mutable std::uint64_t drawMatrixFrame_ = kNeverDrawn;
 };
 
 }  // namespace engine

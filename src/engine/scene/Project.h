@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Node.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -20,12 +20,13 @@ struct Project {
     /// Pairs of layers that make neither contacts nor trigger events; each pair is listed once.
     std::map<std::string, std::vector<std::string>> noContact;
     /// Component types that come before (negative) or after (positive) the rest, in every callback.
-    std::map<std::string, int> priorities;
+    std::map<std::string, int, std::less<>> priorities;
     FIELDS(name, firstScene, tags, layers, noContact, priorities)
 
     bool hasTag(std::string_view tag) const;
     /// Throws for an unknown name.
     Layer layerNamed(std::string_view layer) const;
+    Layer layerNamed(const Node& name) const;
     /// The layers that `layer` makes contacts with.
     LayerMask contactMask(Layer layer) const;
 };

@@ -120,14 +120,12 @@ private:
     System& findSystem(const std::type_info& type) const;
     void callSystems(void (System::*hook)());
     UpdateList& listFor(Component::Phase phase) const;
-    void runFirstFrames();
     void runSteps();
 
     Object& createObject(std::string_view name, Object* parent);
     void noteTagged(Object& object);
     void destroyDueObjects();
     void destroyNow(const std::vector<Object*>& tops);
-    void free(Object& object);
     void unloadScene();
 
     Assets& assets_;

@@ -1,0 +1,151 @@
+#include "engine/scene/Call.h"
+#include "engine/scene/Register.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Sample : Component {
+    float size = 0.0f;
+    std::string label;
+    std::vector<int> numbers;
+    Color color;
+    LayerMask mask;
+    Ref<Sample> other;
+    Template spawns;
+    Call call;
+    FIELDS(size, label, numbers, color, mask, other, spawns, call)
+
+    void Grow(float by) { size += by; }
+};
+REGISTER_COMPONENT(Sample, Grow);
+
+using AssetsTest = test::EngineTest;
+
+std::vector<std::string> childNames(const Object& object) {
+    std::vector<std::string> names;
+    for (const Object* child : object.childList()) names.push_back(child->name());
+    return names;
+}
+
+TEST_F(AssetsTest, APlacementOverridesATemplateThatExtendsAnother) {
+    define("templates", R"(
+TestBase:
+  params: {size: 1, word: plain}
+  components: {Sample: {size: $size, label: '$word $(size * 2)'}}
+  children: {Kept: {children: {Deep: {}}}, Dropped: {}}
+TestDerived: {extends: TestBase, with: {size: 2, word: derived}, children: {Dropped: ~, Added: {}}}
+)");
+    loadScene(R"(
+A: {extends: TestDerived}
+B: {extends: TestDerived, with: {size: 5}, at: {Deep: {active: false, children: {Deeper: {}}}}}
+)");
+    EXPECT_EQ(get<Sample>("A").label, "derived 4");
+    EXPECT_EQ(get<Sample>("B").label, "derived 10");
+    EXPECT_THAT(childNames(object("A")), ElementsAre("Kept", "Added"));
+    EXPECT_TRUE(object("A").find("Kept/Deep")->isActive());
+    EXPECT_FALSE(object("B").find("Kept/Deep/Deeper")->isActive());
+}
+
+TEST_F(AssetsTest, ADefinitionRepeatsOverATable) {
+    define("tables", R"(
+testRows:
+  columns: [name, kind, size]
+  defaults: {size: 9}
+  rows: [[One, a, 1], [Two, b, 2], [Three, a]]
+)");
+    define("templates", R"(
+TestRow: {components: {Sample: {size: $size, numbers: [$index]}}}
+Test$name: {repeat: testRows, extends: TestRow}
+)");
+    loadScene(R"(
+List:
+  children:
+    $name: {repeat: testRows, where: {kind: a}, extends: TestRow}
+    Tile#$index: {repeat: 3, when: $(index != 1), position: [$(index * 4), 0, 0]}
+)");
+    EXPECT_THAT(childNames(object("List")), ElementsAre("One", "Three", "Tile", "Tile"));
+    EXPECT_EQ(get<Sample>("Three").size, 9.0f);
+    EXPECT_THAT(get<Sample>("Three").numbers, ElementsAre(1));
+    EXPECT_EQ(object("List").child(3)->position().x, 8.0f);
+
+    const Ref<Object> copy = world().instantiate(world().templateNamed("TestTwo"));
+    EXPECT_EQ(copy->name(), "TestTwo(Clone)");
+    EXPECT_EQ(copy->get<Sample>()->size, 2.0f);
+}
+
+TEST_F(AssetsTest, Expressions) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"$(1 + 2 * 3 - -1)", "8"},  {"$(v.y / 4)m", "0.5m"},
+        {"$(max(v.0, 7 % 4))", "3"}, {"$(word == 'hi' ? cos(60) : v.9)", "0.5"},
+        {"$$$word", "$hi"},          {"$(!(1 < 2) || 2 >= 2)", "true"},
+    };
+    for (const auto& [expression, expected] : cases) {
+        loadScene(concat("A: {params: {v: [1, 2], word: hi}, components: {Sample: {label: \"", expression,
+                         "\"}}}"));
+        EXPECT_EQ(get<Sample>("A").label, expected) << expression;
+    }
+}
+
+TEST_F(AssetsTest, ReferencesFindTheNearestObjectAndCallsReachIt) {
+    loadScene(R"(
+Far: {children: {Target: {components: {Sample: {label: far}}}}}
+Near:
+  children:
+    Asker: {components: {Sample: {other: Target, call: Far/Target Sample.Grow(3), color: "#ff000080"}}}
+    Target: {active: false, components: {Sample: {label: near}}}
+)");
+    const Sample& asker = get<Sample>("Asker");
+    EXPECT_EQ(asker.other->label, "near");
+    EXPECT_NEAR(asker.color.a, 0.5f, 0.01f);
+    asker.call();
+    EXPECT_EQ(object("Far").find<Sample>("Target")->size, 3.0f);
+}
+
+TEST_F(AssetsTest, EveryFaultNamesItsFileLineAndCulprit) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"components: {Smaple: {}}", "Smaple"},
+        {"components: {Sample: {sise: 1}}", "sise"},
+        {"components: {Sample: {size: big}}", "big"},
+        {"components: {Sample: {numbers: [1.5]}}", "1.5"},
+        {"components: {Sample: {color: mauvish}}", "mauvish"},
+        {"components: {Sample: {mask: [Nolayer]}}", "Nolayer"},
+        {"components: {Sample: {other: Nobody}}", "Nobody"},
+        {"components: {Sample: {spawns: Nothing}}", "Nothing"},
+        {"components: {Sample: {call: Sample.Shrink}}", "Shrink"},
+        {"components: {Sample: {size: $width}}", "width"},
+        {"components: {Sample: {size: 1, size: 2}}", "size"},
+        {"tag: Notag", "Notag"},
+        {"layer: Nolayer", "Nolayer"},
+        {"postion: [0, 0, 0]", "postion"},
+        {"extends: Nobase", "Nobase"},
+        {"at: {Nochild: {}}", "Nochild"},
+        {"children: {B: {extends: Plain, with: {sise: 1}}}", "sise"},
+        {"children: {B: {repeat: notable}}", "notable"},
+        {"position: [0, 0, 0]]", ""},
+    };
+    for (const auto& [line, culprit] : cases) {
+        restart();
+        try {
+            define("scenes",
+                   concat("Plain: {}\nFaulty:\n  children:\n    A:\n      active: true\n      ", line, "\n"));
+            world().loadScene("Faulty");
+            ADD_FAILURE() << line << " was accepted";
+        } catch (const AssetError& error) {
+            EXPECT_THAT(error.what(), testing::AllOf(HasSubstr("<scenes>:6:"), HasSubstr(culprit))) << line;
+        }
+    }
+}
+
+TEST_F(AssetsTest, AFaultyTemplateLeavesNothingBehind) {
+    define("templates",
+           "TestFaulty: {children: {A: {components: {Sample: {sise: 1}}}}}\nTestLoop: {extends: TestLoop}");
+    EXPECT_THROW(world().instantiate(world().templateNamed("TestFaulty")), AssetError);
+    EXPECT_THROW(world().templateNamed("TestLoop"), AssetError);
+    EXPECT_EQ(world().objectCount(), 0U);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "game/GameTest.h"
+
+#include <sstream>
+
+namespace test {
+
+GameTest::GameTest() {
+    settings.storeFile = folder_ / "store.json";
+}
+
+void GameTest::launch(std::string_view scene) {
+    playtest_.reset();
+    playtest_.emplace(settings, scene);
+}
+
+playtest::Json GameTest::play(std::string_view script) {
+    playtest::Json value;
+    std::istringstream lines{std::string(script)};
+    for (std::string line; std::getline(lines, line);) {
+        if (!playtest::isCommand(line)) continue;
+        const playtest::Playtest::Answer answer = game().run(line);
+        if (!answer.ok) throw playtest::Failure(line + ": " + answer.error);
+        value = answer.value;
+    }
+    return value;
+}
+
+bool GameTest::waitUntil(const std::function<bool()>& condition, float limitSeconds) {
+    for (auto left = std::lround(limitSeconds / kFrame); left > 0 && !condition(); --left) frames(1);
+    return condition();
+}
+
+}  // namespace test
