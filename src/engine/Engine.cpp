@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animation.h"
+
 namespace engine {
 
 Engine::Engine(const EngineSettings& settings)
@@ -7,6 +9,7 @@ Engine::Engine(const EngineSettings& settings)
     world_.display().size = settings.screenSize;
 
     // Within each phase of the frame the systems run in this order.
+    world_.addSystem<Animation>();
     world_.addSystem<Audio>(settings.audioOutput);
 }
 
