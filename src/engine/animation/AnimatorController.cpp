@@ -52,7 +52,8 @@ public:
             layer.states.back().fullName = concat(name, ".", stateName);
         }
         if (layer.states.empty()) node.fail("a layer needs a state");
-        for (const Node& transition : transitions.items()) layer.transitions.push_back(readTransition(transition));
+        for (const Node& transition : transitions.items())
+            layer.transitions.push_back(readTransition(transition));
         return layer;
     }
 
@@ -70,7 +71,7 @@ private:
         return static_cast<std::size_t>(found - entries.begin());
     }
 
-    std::size_t slotOf(const Clip::Track& track) {
+    std::size_t slotOf(const AnimationClip::Track& track) {
         if (!mask_.empty() && !mask_.contains(track.name)) return Motion::kMaskedOut;
         if (track.channel < channel::kCount) return track.channel;
         auto& known = controller_.objectTracks;
@@ -85,7 +86,7 @@ private:
     Motion readClip(const Node& name) {
         Motion motion{.kind = Motion::Kind::Single, .clip = clips_.find(name.text())};
         if (!motion.clip) name.fail(concat("unknown clip \"", name.text(), "\""));
-        for (const Clip::Track& track : motion.clip->tracks) motion.slots.push_back(slotOf(track));
+        for (const AnimationClip::Track& track : motion.clip->tracks) motion.slots.push_back(slotOf(track));
         return motion;
     }
 
@@ -108,7 +109,9 @@ private:
             node.fail("expected `pick` with one parameter, or `blend` with one or two");
 
         Motion motion;
-        motion.kind = !pick.isEmpty() ? Motion::Kind::Pick : axes.size() == 1 ? Motion::Kind::Blend : Motion::Kind::Blend2D;
+        motion.kind = !pick.isEmpty()    ? Motion::Kind::Pick
+                      : axes.size() == 1 ? Motion::Kind::Blend
+                                         : Motion::Kind::Blend2D;
         motion.parameterX = parameter(axes.front().text(), node);
         motion.parameterY = parameter(axes.back().text(), node);
         if (at.isList()) {
@@ -117,7 +120,9 @@ private:
             for (const auto& [key, child] : at.entries()) {
                 const std::vector<std::string> numbers = words(key);
                 if (numbers.size() != axes.size()) child.fail("expected one number for each parameter");
-                addChild(motion, child, {numberInKey(numbers.front(), child), numbers.size() > 1 ? numberInKey(numbers.back(), child) : 0});
+                addChild(motion, child,
+                         {numberInKey(numbers.front(), child),
+                          numbers.size() > 1 ? numberInKey(numbers.back(), child) : 0});
             }
         }
         if (motion.children.empty()) node.fail("`at` lists no motions");
@@ -159,7 +164,8 @@ private:
         Node unless;
         Node to;
         Node conditions;
-        readInto(node, reader_, "from, unless, to, if, after, fade", from, unless, to, conditions, result.after, result.fade);
+        readInto(node, reader_, "from, unless, to, if, after, fade", from, unless, to, conditions,
+                 result.after, result.fade);
         result.to = state(node.at("to"));
         for (const Node& written : oneOrMore(conditions)) {
             const Controller::Condition& condition = result.conditions.emplace_back(readCondition(written));
@@ -219,7 +225,8 @@ void AnimatorController::read(const Node& node, FieldReader& reader) {
     Node floats;
     Node ints;
     Node written;
-    readInto(node, reader, "clips, bools, triggers, floats, ints, layers", sets, bools, triggers, floats, ints, written);
+    readInto(node, reader, "clips, bools, triggers, floats, ints, layers", sets, bools, triggers, floats,
+             ints, written);
 
     const auto declare = [this](const Node& names, Parameter::Kind kind) {
         for (const Node& name : names.items()) {
@@ -235,7 +242,8 @@ void AnimatorController::read(const Node& node, FieldReader& reader) {
     ClipSet clips;
     for (const auto& set : sets) clips.include(*set);
     for (std::size_t index = 0; index < channel::kCount; ++index) restPose.push_back(channel::rest(index));
-    for (const auto& [name, layer] : written.entries()) layers.push_back(LayerReader(*this, clips, reader).read(name, layer));
+    for (const auto& [name, layer] : written.entries())
+        layers.push_back(LayerReader(*this, clips, reader).read(name, layer));
 }
 
 std::optional<std::size_t> AnimatorController::findParameter(std::string_view name) const {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/animation/Clip.h"
+#include "engine/animation/AnimationClip.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ struct Motion {
     Kind kind = Kind::Nothing;
     Vec2 point{0};  ///< where it lies among its siblings
 
-    std::shared_ptr<const Clip> clip;
+    std::shared_ptr<const AnimationClip> clip;
     std::vector<std::size_t> slots;  ///< for each track of the clip, its place in the pose
 
     std::size_t parameterX = 0;
@@ -54,9 +54,8 @@ struct Motion {
 ///           states:                        # it starts in the first
 ///             Move: {blend: Forward, at: {0: idle, 0.5: walk, 1: run}}
 ///             Strafe: {blend: [Sideways, Forward], at: {0 0: idle, 0 1: walk, 1 0: sidestep}}
-///             Punch: {pick: Variant, at: [jab, cross]}     # the nearest, chosen on entry; a list counts from 0
-///             Slow Punch: {play: jab, over: wobble, speed: 0.5, events: {Done: 0.9}}
-///             Rest: idle
+///             Punch: {pick: Variant, at: [jab, cross]}     # the nearest, chosen on entry; a list counts
+///             from 0 Slow Punch: {play: jab, over: wobble, speed: 0.5, events: {Done: 0.9}} Rest: idle
 ///           transitions:                   # the first that applies is taken, one a frame
 ///             - {to: Punch, if: Punch, unless: Rest, fade: 0.05}
 ///             - {from: Punch, to: Move, after: 1}

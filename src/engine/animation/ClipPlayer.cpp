@@ -11,7 +11,8 @@ void ClipPlayer::play(std::string_view name, float speed, float from) {
     if (!clip_) return log::error(object().path(), " has no clip \"", name, "\"");
     speed_ = speed;
     time_ = from;
-    for (const Clip::Track& track : clip_->tracks) tracks_.try_emplace(track.name, object(), track.name);
+    for (const AnimationClip::Track& track : clip_->tracks)
+        tracks_.try_emplace(track.name, object(), track.name);
 }
 
 float ClipPlayer::normalizedTime(std::string_view name) const {
@@ -21,7 +22,7 @@ float ClipPlayer::normalizedTime(std::string_view name) const {
 void ClipPlayer::onUpdate() {
     if (!clip_ || deltaTime() == 0) return;
     time_ += speed_ * deltaTime() / clip_->length;
-    const Clip::Sample sample = clip_->at(time_);
+    const AnimationClip::Sample sample = clip_->at(time_);
     for (std::size_t i = 0; i < clip_->tracks.size(); ++i) tracks_.at(clip_->tracks[i].name).write(sample[i]);
     if (!clip_->loop && (time_ <= 0 || time_ >= 1)) clip_ = nullptr;
 }

@@ -29,7 +29,7 @@ public:
 private:
     void onUpdate() override;
 
-    std::shared_ptr<const Clip> clip_;
+    std::shared_ptr<const AnimationClip> clip_;
     float speed_ = 1;
     float time_ = 0;
     std::map<std::string, ObjectTrack> tracks_;

@@ -12,7 +12,7 @@ namespace {
 constexpr float kFramesPerSecond = 60;
 constexpr std::string_view kRestPose = "rest";
 
-Clip::Track trackNamed(const std::string& name) {
+AnimationClip::Track trackNamed(const std::string& name) {
     const std::size_t index = channel::find(name);
     return {name, index, index < channel::kCount ? channel::rest(index) : ObjectTrack::rest(name)};
 }
@@ -24,12 +24,12 @@ void mirror(std::string& name, Vec3& value) {
     value = channel::mirrored(index, value);
 }
 
-void mirror(Clip& clip) {
+void mirror(AnimationClip& clip) {
     for (std::size_t i = 0; i < clip.frames.size(); ++i) {
         const std::size_t index = clip.tracks[i % clip.tracks.size()].channel;
         if (index < channel::kCount) clip.frames[i] = channel::mirrored(index, clip.frames[i]);
     }
-    for (Clip::Track& track : clip.tracks) {
+    for (AnimationClip::Track& track : clip.tracks) {
         mirror(track.name, track.rest);
         track.channel = channel::find(track.name);
     }
@@ -63,7 +63,7 @@ void ClipSet::read(const Node& node, FieldReader& reader) {
     }
     for (const auto& [name, clip] : clips.entries()) {
         Draft draft = readDraft(clip, reader);
-        auto baked = std::make_shared<const Clip>(bake(draft));
+        auto baked = std::make_shared<const AnimationClip>(bake(draft));
         clips_[name] = {std::move(draft), std::move(baked)};
     }
 }
@@ -73,7 +73,7 @@ void ClipSet::include(const ClipSet& other) {
     for (const auto& [name, entry] : other.clips_) clips_[name] = entry;
 }
 
-std::shared_ptr<const Clip> ClipSet::find(std::string_view name) const {
+std::shared_ptr<const AnimationClip> ClipSet::find(std::string_view name) const {
     const auto found = clips_.find(name);
     return found == clips_.end() ? nullptr : found->second.clip;
 }
@@ -81,7 +81,8 @@ std::shared_ptr<const Clip> ClipSet::find(std::string_view name) const {
 std::vector<ClipEvent> ClipSet::readEvents(const Node& node) {
     std::vector<ClipEvent> events;
     for (const auto& [action, times] : node.entries()) {
-        for (const Node& time : oneOrMore(times)) events.push_back({action, checkedTime(time.asFloat(), time)});
+        for (const Node& time : oneOrMore(times))
+            events.push_back({action, checkedTime(time.asFloat(), time)});
     }
     std::ranges::stable_sort(events, {}, &ClipEvent::time);
     return events;
@@ -148,7 +149,7 @@ ClipSet::Draft ClipSet::readDraft(const Node& node, FieldReader& reader) const {
         if (found == clips_.end()) from->fail(concat("unknown clip \"", from->text(), "\""));
         draft = found->second.draft;
     }
-    Clip& header = draft.header;
+    AnimationClip& header = draft.header;
     Node from;
     Node events;
     Node keys;
@@ -172,7 +173,7 @@ ClipSet::Draft ClipSet::readDraft(const Node& node, FieldReader& reader) const {
     return draft;
 }
 
-Curve ClipSet::curveOf(const Draft& draft, const Clip::Track& track) {
+Curve ClipSet::curveOf(const Draft& draft, const AnimationClip::Track& track) {
     Curve curve{.closed = draft.header.loop};
     for (const Key& key : draft.keys) {
         const auto found = key.values.find(track.name);
@@ -182,10 +183,10 @@ Curve ClipSet::curveOf(const Draft& draft, const Clip::Track& track) {
     return curve;
 }
 
-Clip ClipSet::bake(const Draft& draft) {
-    Clip clip = draft.header;
+AnimationClip ClipSet::bake(const Draft& draft) {
+    AnimationClip clip = draft.header;
     const auto addTrack = [&clip](const std::string& name) {
-        if (std::ranges::find(clip.tracks, name, &Clip::Track::name) == clip.tracks.end())
+        if (std::ranges::find(clip.tracks, name, &AnimationClip::Track::name) == clip.tracks.end())
             clip.tracks.push_back(trackNamed(name));
     };
     // A gait or root motion moves channels that no key names, and works on them in the order of a pose.
@@ -197,7 +198,7 @@ Clip ClipSet::bake(const Draft& draft) {
 
     std::vector<Curve> curves;
     curves.reserve(clip.tracks.size());
-    for (const Clip::Track& track : clip.tracks) curves.push_back(curveOf(draft, track));
+    for (const AnimationClip::Track& track : clip.tracks) curves.push_back(curveOf(draft, track));
 
     clip.lastFrame = static_cast<std::size_t>(std::ceil(clip.length * kFramesPerSecond));
     Pose pose(curves.size());
@@ -206,7 +207,8 @@ Clip ClipSet::bake(const Draft& draft) {
         std::ranges::transform(curves, pose.begin(), [time](const Curve& curve) { return curve.at(time); });
         if (draft.gait) draft.gait->addTo(pose, time, clip.length);
         if (wholeBody) {
-            for (const std::size_t side : channel::kSides) pose[of(channel::kFoot, side)] -= pose[channel::kMove];
+            for (const std::size_t side : channel::kSides)
+                pose[of(channel::kFoot, side)] -= pose[channel::kMove];
         }
         clip.frames.insert(clip.frames.end(), pose.begin(), pose.end());
     }

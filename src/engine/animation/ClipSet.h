@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/animation/Clip.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Curve.h"
 #include "engine/animation/Gait.h"
 
@@ -72,7 +72,7 @@ public:
     /// Takes over another set's poses and clips, in place of any with the same names.
     void include(const ClipSet& other);
     /// Null if there is none.
-    std::shared_ptr<const Clip> find(std::string_view name) const;
+    std::shared_ptr<const AnimationClip> find(std::string_view name) const;
 
     /// Reads `{Action: time or times}`, in order of time.
     static std::vector<ClipEvent> readEvents(const Node& node);
@@ -90,7 +90,7 @@ private:
 
     /// A clip as written, kept so that others can copy it.
     struct Draft {
-        Clip header;
+        AnimationClip header;
         std::vector<Key> keys;
         std::optional<Gait> gait;
         bool mirror = false;
@@ -98,15 +98,15 @@ private:
 
     struct Entry {
         Draft draft;
-        std::shared_ptr<const Clip> clip;
+        std::shared_ptr<const AnimationClip> clip;
     };
 
     void applyNamedPose(const Node& name, Values& values) const;
     void applyPose(const Node& node, Values& values) const;
     std::vector<Key> readKeys(const Node& node, FieldReader& reader) const;
     Draft readDraft(const Node& node, FieldReader& reader) const;
-    static Curve curveOf(const Draft& draft, const Clip::Track& track);
-    static Clip bake(const Draft& draft);
+    static Curve curveOf(const Draft& draft, const AnimationClip::Track& track);
+    static AnimationClip bake(const Draft& draft);
 
     std::map<std::string, Values, std::less<>> poses_;
     std::map<std::string, Entry, std::less<>> clips_;

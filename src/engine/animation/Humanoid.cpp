@@ -12,10 +12,23 @@ namespace {
 using namespace channel;
 
 enum TrunkBone : std::size_t { kHipsBone, kSpineBone, kChestBone, kUpperChestBone, kHeadBone, kTrunkBones };
-enum LimbBone : std::size_t { kClavicle, kUpperArm, kForearm, kHandBone, kFingers, kFingertips, kThigh, kCalf, kFootBone, kLimbBones };
+enum LimbBone : std::size_t {
+    kClavicle,
+    kUpperArm,
+    kForearm,
+    kHandBone,
+    kFingers,
+    kFingertips,
+    kThigh,
+    kCalf,
+    kFootBone,
+    kLimbBones
+};
 
-constexpr std::array<std::string_view, kTrunkBones> kTrunkNames{"Pelvis", "Spine", "Spine1", "Spine2", "Head"};
-constexpr std::array<std::string_view, kLimbBones> kLimbNames{"Clavicle", "UpperArm", "Forearm", "Hand", "Finger1", "Finger11", "Thigh", "Calf", "Foot"};
+constexpr std::array<std::string_view, kTrunkBones> kTrunkNames{"Pelvis", "Spine", "Spine1", "Spine2",
+                                                                "Head"};
+constexpr std::array<std::string_view, kLimbBones> kLimbNames{
+    "Clavicle", "UpperArm", "Forearm", "Hand", "Finger1", "Finger11", "Thigh", "Calf", "Foot"};
 
 constexpr std::size_t boneOf(LimbBone limb, std::size_t side) {
     return kTrunkBones + side * kLimbBones + limb;
@@ -120,7 +133,8 @@ void Humanoid::attach(std::size_t index, Quat rotation) {
 }
 
 Humanoid::Frame Humanoid::gripOf(std::size_t side, Frame hand) {
-    return {hand.position + hand.rotation * (kWristToRightGrip * Vec3(outwards(side), 1, 1)), hand.rotation * kHandToGrip};
+    return {hand.position + hand.rotation * (kWristToRightGrip * Vec3(outwards(side), 1, 1)),
+            hand.rotation * kHandToGrip};
 }
 
 void Humanoid::apply(const Pose& pose, float seconds) {
@@ -141,7 +155,8 @@ void Humanoid::apply(const Pose& pose, float seconds) {
 Humanoid::Frame Humanoid::ankleOf(const Pose& pose, std::size_t side) {
     const Vec3 angles = pose[of(kAnkle, side)];
     const Goal& asked = goal(IkGoal::LeftFoot, side);
-    const Vec3 sole = Lerp(pose[of(kFoot, side)] + pose[of(kStep, side)], asked.frame.position, asked.position.shown);
+    const Vec3 sole =
+        Lerp(pose[of(kFoot, side)] + pose[of(kStep, side)], asked.frame.position, asked.position.shown);
     const Quat rotation = Slerp(euler(angles), asked.frame.rotation, asked.rotation.shown);
     const Vec3 pivot = kForward * (angles.x > 0 ? kToe : kHeel);
     const Vec3 ankle = kUp * bones_[boneOf(kFootBone, side)].rest.position.y;
@@ -168,9 +183,11 @@ void Humanoid::solveHipsAndLegs(const Pose& pose) {
         const std::size_t thigh = boneOf(kThigh, side);
         attach(thigh, hips.rotation);
         const Vec3 direction = normalized(ankles[side].position - solved(thigh).position);
-        const Quat facing = euler(pose[kPelvis].x, Lerp(pose[kPelvis].y, pose[of(kAnkle, side)].y, 0.7f), pose[kPelvis].z);
+        const Quat facing =
+            euler(pose[kPelvis].x, Lerp(pose[kPelvis].y, pose[of(kAnkle, side)].y, 0.7f), pose[kPelvis].z);
         const Vec3 bend = carriedBend(facing * Vec3(0, -1, 1), facing * Vec3(0, 1, 1), direction);
-        reach(thigh, ankles[side].position, rotationAbout(direction, -outwards(side) * pose[of(kKnee, side)].x) * bend, 1);
+        reach(thigh, ankles[side].position,
+              rotationAbout(direction, -outwards(side) * pose[of(kKnee, side)].x) * bend, 1);
         attach(boneOf(kFootBone, side), ankles[side].rotation);
     }
 }
@@ -178,7 +195,8 @@ void Humanoid::solveHipsAndLegs(const Pose& pose) {
 void Humanoid::followLook(const Pose& pose, float seconds) {
     const Vec3 towards = lookPoint_ - bones_[kHeadBone].rest.position - pose[kHips];
     const float limit = Lerp(kWidestLook, kNarrowestLook, look_.clamp);
-    const Vec2 angles = kRadToDeg * Vec2(std::atan2(-towards.y, length(flat(towards))), std::atan2(towards.x, towards.z));
+    const Vec2 angles =
+        kRadToDeg * Vec2(std::atan2(-towards.y, length(flat(towards))), std::atan2(towards.x, towards.z));
     const Vec2 turn = glm::clamp(angles, -limit, limit);
     chestTurn_ = Lerp(chestTurn_, turn * look_.weight * look_.body, kLookRate * seconds);
     headTurn_ = Lerp(headTurn_, (turn - Vec2(pose[kHead])) * look_.weight * look_.head, kLookRate * seconds);
@@ -190,7 +208,7 @@ void Humanoid::solveSpine(const Pose& pose) {
     const Vec3 bend = pose[kTorso] + Vec3(chestTurn_, 0);
     for (std::size_t index = kSpineBone; index <= kUpperChestBone; ++index) {
         // Twisting last keeps a bow towards the front of the hips, however the shoulders are turned.
-        const Vec3 share = bend * (static_cast<float>(index) / kUpperChestBone);
+        const Vec3 share = bend * (static_cast<float>(index) / static_cast<float>(kUpperChestBone));
         attach(index, hips * euler(share.x, 0, share.z) * euler(0, share.y, 0));
     }
     attach(kHeadBone, euler(pose[kHead] + Vec3(headTurn_, 0)));
@@ -222,7 +240,8 @@ void Humanoid::solveArm(const Pose& pose, std::size_t side) {
     if (side == kLeftSide) {
         const Frame right = gripOf(kRightSide, solved(boneOf(kHandBone, kRightSide)));
         const float both = saturate(pose[kBothHands].x);
-        reachWithGrip(pose, side, {right.position + right.rotation * kSecondGrip, right.rotation}, both, both);
+        reachWithGrip(pose, side, {right.position + right.rotation * kSecondGrip, right.rotation}, both,
+                      both);
     }
     const Goal& asked = goal(IkGoal::LeftHand, side);
     reachWithGrip(pose, side, asked.frame, asked.position.shown, asked.rotation.shown);
@@ -240,10 +259,12 @@ void Humanoid::reachWithHand(const Pose& pose, std::size_t side, Vec3 wrist) {
     reach(upper, wrist, rotationAbout(direction, outwards(side) * pose[of(kElbow, side)].x) * bend, -1);
 }
 
-void Humanoid::reachWithGrip(const Pose& pose, std::size_t side, Frame grip, float positionWeight, float rotationWeight) {
+void Humanoid::reachWithGrip(const Pose& pose, std::size_t side, Frame grip, float positionWeight,
+                             float rotationWeight) {
     if (positionWeight == 0 && rotationWeight == 0) return;
     const std::size_t hand = boneOf(kHandBone, side);
-    const Quat rotation = Slerp(solved(hand).rotation, grip.rotation * conjugate(kHandToGrip), rotationWeight);
+    const Quat rotation =
+        Slerp(solved(hand).rotation, grip.rotation * conjugate(kHandToGrip), rotationWeight);
     const Vec3 wrist = grip.position - gripOf(side, {kZero, rotation}).position;
     reachWithHand(pose, side, Lerp(solved(hand).position, wrist, positionWeight));
     attach(hand, rotation);
@@ -254,13 +275,16 @@ void Humanoid::reach(std::size_t upper, Vec3 target, Vec3 bendTowards, float hin
     const float second = lengthOf(upper + 1);
     const Vec3 offset = target - solved(upper).position;
     const Vec3 direction = length(offset) > 0 ? normalized(offset) : -kUp;
-    const float span = clamp(length(offset), (first + second) * (1 - kStraightest) + std::abs(first - second), (first + second) * kStraightest);
+    const float span = clamp(length(offset), (first + second) * (1 - kStraightest) + std::abs(first - second),
+                             (first + second) * kStraightest);
     const float along = (first * first - second * second + span * span) / (2 * span);
     const Vec3 bend = normalized(across(bendTowards, direction));
     const Vec3 joint = direction * along + bend * std::sqrt(std::max(0.0f, first * first - along * along));
 
     const Vec3 hinge = cross(bend, direction) * hingeSign;
-    const auto hangingAlong = [hinge](Vec3 bone) { return quat_cast(glm::mat3(hinge, -bone, cross(hinge, -bone))); };
+    const auto hangingAlong = [hinge](Vec3 bone) {
+        return quat_cast(glm::mat3(hinge, -bone, cross(hinge, -bone)));
+    };
     solved(upper).rotation = hangingAlong(normalized(joint));
     attach(upper + 1, hangingAlong(normalized(direction * span - joint)));
 }

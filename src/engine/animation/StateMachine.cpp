@@ -25,7 +25,7 @@ Tempo tempoOf(const std::vector<Motion::Weighted>& clips) {
     float gaitWeight = 0;
     Tempo gaits{.cyclesPerSecond = 0};
     for (const auto& [leaf, weight] : clips) {
-        const Clip& clip = *leaf->clip;
+        const AnimationClip& clip = *leaf->clip;
         length += weight * clip.length;
         if (clip.gaitSpeed == 0) continue;
         gaitWeight += weight;
@@ -58,7 +58,7 @@ Vec3 withinHalfTurn(Vec3 degrees) {
 
 }  // namespace
 
-float StateMachine::Playing::timeOf(const Clip& clip, bool isOver) const {
+float StateMachine::Playing::timeOf(const AnimationClip& clip, bool isOver) const {
     const bool keepsOwnPace = clip.loop && clip.gaitSpeed == 0 && (isOver || state->hasGait);
     return keepsOwnPace ? seconds / clip.length : time;
 }
@@ -91,7 +91,9 @@ void StateMachine::enter(Stack& stack, const AnimatorController::State& state, f
 void StateMachine::takeTransition(const AnimatorController::Layer& layer, Stack& stack) {
     const Playing& current = stack.back();
     const auto index = static_cast<std::size_t>(current.state - layer.states.data());
-    const auto holds = [this](const AnimatorController::Condition& condition) { return condition.holds(parameters_); };
+    const auto holds = [this](const AnimatorController::Condition& condition) {
+        return condition.holds(parameters_);
+    };
     for (const AnimatorController::Transition& transition : layer.transitions) {
         if (!transition.leaves[index] || current.time < transition.after) continue;
         if (!std::ranges::all_of(transition.conditions, holds)) continue;
@@ -126,7 +128,7 @@ Vec3 StateMachine::advance(float seconds, Vec3 velocity) {
 
 Vec3 StateMachine::advance(Playing& playing, float seconds, Vec3 velocity, bool isCurrent) {
     const auto heaviest = std::ranges::max_element(playing.clips, {}, &Motion::Weighted::weight);
-    const Clip* leading = heaviest == playing.clips.end() ? nullptr : heaviest->leaf->clip.get();
+    const AnimationClip* leading = heaviest == playing.clips.end() ? nullptr : heaviest->leaf->clip.get();
     const auto leadingTime = [&] { return leading ? playing.timeOf(*leading, false) : playing.time; };
     const float eventsFrom = leadingTime();
     const float timeBefore = playing.time;
@@ -174,8 +176,8 @@ const ClipEvent* StateMachine::takeEvent() {
 void StateMachine::addClips(const Playing& playing, bool isOver, const Pose& beneath, Pose& pose) const {
     pose = beneath;
     for (const auto& [leaf, weight] : isOver ? playing.clipsOver : playing.clips) {
-        const Clip& clip = *leaf->clip;
-        const Clip::Sample sample = clip.at(playing.timeOf(clip, isOver));
+        const AnimationClip& clip = *leaf->clip;
+        const AnimationClip::Sample sample = clip.at(playing.timeOf(clip, isOver));
         const Pose& origin = clip.additive ? controller_->restPose : beneath;
         for (std::size_t track = 0; track < leaf->slots.size(); ++track) {
             const std::size_t slot = leaf->slots[track];
@@ -198,8 +200,10 @@ const Pose& StateMachine::evaluate() {
             }
             addClips(playing, true, played_, overlaid_);
             overlaid_[channel::kTumble] = withinHalfTurn(overlaid_[channel::kTumble]);
-            const float share = &playing == &stack.front() ? 1 : glm::smoothstep(0.0f, 1.0f, playing.presence);
-            for (std::size_t slot = 0; slot < pose_.size(); ++slot) pose_[slot] += (overlaid_[slot] - pose_[slot]) * share;
+            const float share =
+                &playing == &stack.front() ? 1 : glm::smoothstep(0.0f, 1.0f, playing.presence);
+            for (std::size_t slot = 0; slot < pose_.size(); ++slot)
+                pose_[slot] += (overlaid_[slot] - pose_[slot]) * share;
         }
     }
     return pose_;

@@ -23,7 +23,8 @@ public:
     /// Also drops the events that have not been taken.
     void restart(Restart how);
 
-    /// Takes transitions and moves time on. `velocity` is what the gaits are fitted to. Returns the root motion.
+    /// Takes transitions and moves time on. `velocity` is what the gaits are fitted to. Returns the root
+    /// motion.
     Vec3 advance(float seconds, Vec3 velocity);
     /// The next of the events that advance() passed, or null.
     const ClipEvent* takeEvent();
@@ -43,7 +44,7 @@ private:
         Vec3 stride = kForward;  ///< what a gait's metre forward becomes
         bool hasAdvanced = false;
 
-        float timeOf(const Clip& clip, bool isOver) const;
+        float timeOf(const AnimationClip& clip, bool isOver) const;
     };
     /// Oldest first; the last is current.
     using Stack = std::vector<Playing>;

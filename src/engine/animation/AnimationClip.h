@@ -14,7 +14,7 @@ struct ClipEvent {
 
 /// A finished clip, sampled at load into evenly spaced frames. Times are normalised: 1 is its end, and a
 /// loop takes any time. ClipSet.h says how one is written.
-struct Clip {
+struct AnimationClip {
     struct Track {
         std::string name;
         std::size_t channel = channel::kCount;  ///< `kCount` for the track of an object
@@ -24,8 +24,11 @@ struct Clip {
     /// The values of all tracks at one time.
     class Sample {
     public:
-        Sample(const Vec3* before, const Vec3* after, float share) : before_(before), after_(after), share_(share) {}
-        Vec3 operator[](std::size_t track) const { return before_[track] + (after_[track] - before_[track]) * share_; }
+        Sample(const Vec3* before, const Vec3* after, float share)
+            : before_(before), after_(after), share_(share) {}
+        Vec3 operator[](std::size_t track) const {
+            return before_[track] + (after_[track] - before_[track]) * share_;
+        }
 
     private:
         const Vec3* before_;

@@ -1,11 +1,11 @@
-#include "engine/animation/Clip.h"
+#include "engine/animation/AnimationClip.h"
 
 #include <algorithm>
 
 namespace engine {
 namespace {
 
-Clip::Sample sampleWithin(const Clip& clip, float time) {
+AnimationClip::Sample sampleWithin(const AnimationClip& clip, float time) {
     const float position = saturate(time) * static_cast<float>(clip.lastFrame);
     const std::size_t frame = std::min(static_cast<std::size_t>(position), clip.lastFrame - 1);
     const Vec3* before = clip.frames.data() + frame * clip.tracks.size();
@@ -14,11 +14,11 @@ Clip::Sample sampleWithin(const Clip& clip, float time) {
 
 }  // namespace
 
-Clip::Sample Clip::at(float time) const {
+AnimationClip::Sample AnimationClip::at(float time) const {
     return sampleWithin(*this, loop ? glm::fract(time) : time);
 }
 
-Vec3 Clip::travelAt(float time) const {
+Vec3 AnimationClip::travelAt(float time) const {
     const auto found = std::ranges::find(tracks, channel::kMove, &Track::channel);
     if (found == tracks.end()) return kZero;
     const auto track = static_cast<std::size_t>(found - tracks.begin());
