@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/Animation.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 
@@ -9,6 +11,8 @@ Engine::Engine(const EngineSettings& settings)
     world_.display().size = settings.screenSize;
 
     // Within each phase of the frame the systems run in this order.
+    world_.addSystem<Input>(settings.inputMode);
+    world_.addSystem<Ui>();
     world_.addSystem<Animation>();
     world_.addSystem<Audio>(settings.audioOutput);
 }

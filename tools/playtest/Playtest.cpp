@@ -105,6 +105,7 @@ Playtest::Playtest(const engine::EngineSettings& settings, std::string_view scen
         return previousValue_;
     });
     addSceneCommands(*this);
+    addInputCommands(*this);
     world().loadScene(scene.empty() ? world().project().firstScene : scene);
 }
 

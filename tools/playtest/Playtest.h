@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "playtest/Fingers.h"
 
 namespace playtest {
 
@@ -60,12 +61,14 @@ public:
 
     engine::Engine& engine() { return engine_; }
     engine::World& world() { return engine_.world(); }
+    Fingers& fingers() { return fingers_; }
     void frames(int count);
     /// The object at a script's path: a name or "@Tag", then descendants at any depth or "[N]".
     engine::Object& object(std::string_view path);
 
 private:
     engine::Engine engine_;
+    Fingers fingers_{*this};
     std::map<std::string, Command, std::less<>> commands_;
     Json previousValue_;
 };
@@ -75,5 +78,6 @@ bool isCommand(std::string_view line);
 
 /// The groups of commands, each in a file of its own.
 void addSceneCommands(Playtest& playtest);
+void addInputCommands(Playtest& playtest);
 
 }  // namespace playtest

@@ -5,15 +5,17 @@
 
 namespace engine {
 
+class Rect;
+
 /// Moves its descendant "Viewport/Content" under a finger or the mouse wheel and lets it coast. Of nested
 /// views, the innermost that can move in a drag's direction takes it. A drag in a view is no click.
 class ScrollView : public Component {
 public:
     Direction direction = Direction::Vertical;
-    float offset = 0.0f;  ///< UI units from the start of the content
-    FIELDS(direction, offset)
+    FIELDS(direction)
 
-    Ref<Object> content() const { return object().find("Viewport/Content"); }
+    /// UI units from the start of the content.
+    float offset() const;
     /// The greatest offset: 0 while all of the content is in view.
     float range() const;
     /// How much of a movement on the screen, in pixels, goes into the offset.
@@ -26,9 +28,14 @@ public:
     void reveal(const Object& element);
 
 private:
+    void onCreate() override;
     void onLateUpdate() override;
     void onDisable() override { speed_ = 0.0f; }
 
+    /// The way the content moves as the offset grows.
+    Vec2 forward() const;
+
+    Ref<Rect> content_;
     float speed_ = 0.0f;
 };
 

@@ -1,0 +1,26 @@
+// A rounded rectangle with its outline and shadow, from the distance to its edge.
+in vec2 vUv;
+in vec4 vColor;
+flat in vec4 vRimColor;
+flat in vec4 vOutlineColor;
+flat in vec4 vShape;    // half size, radius, outline
+flat in vec3 vShading;  // rim start, shadow reach, shadow opacity
+
+out vec4 fragment;
+
+void main() {
+    vec2 corner = abs(vUv) - vShape.xy + vShape.z;
+    float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - vShape.z;
+    vec2 stride = dFdx(vUv);
+    float pixelsPerUnit = inversesqrt(dot(stride, stride));
+    float covered = clamp(0.5 - outside * pixelsPerUnit, 0.0, 1.0);
+    float inner = clamp(0.5 - (outside + vShape.w) * pixelsPerUnit, 0.0, 1.0);
+
+    float rim = clamp((length(vUv / vShape.xy) - vShading.x) / max(1.0 - vShading.x, 0.001), 0.0, 1.0);
+    vec4 paint = mix(vColor, vRimColor, rim * rim * (3.0 - 2.0 * rim));
+    vec4 line = vOutlineColor * (covered - inner);
+    fragment = line + paint * (covered - line.a);
+
+    float shade = clamp(1.0 - outside / vShading.y, 0.0, 1.0);
+    fragment.a += shade * shade * vShading.z * (1.0 - covered);
+}

@@ -1,0 +1,73 @@
+#include "engine/ui/Ui.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+namespace {
+
+bool takesTaps(const Object& object) {
+    const Ref<Image> image = object.get<Image>();
+    return (image && image->isEnabled() && image->takesTaps) || object.get<ScrollView>() ||
+           !pointerHandlersOf(object).empty();
+}
+
+}  // namespace
+
+std::vector<Element> Ui::screenElements(std::span<const Object* const> pressed) const {
+    std::vector<Element> elements;
+    for (const Canvas* canvas : canvases) {
+        if (canvas->space == Canvas::Space::Screen && isOutermost(*canvas))
+            layOut(*canvas, elements, pressed);
+    }
+    std::ranges::stable_sort(elements, {}, &Element::order);
+    return elements;
+}
+
+Ref<Object> Ui::elementAt(Vec2 point) const {
+    const std::vector<Element> elements = screenElements();
+    const auto top = std::find_if(elements.rbegin(), elements.rend(), [point](const Element& element) {
+        return element.placement.contains(point) && takesTaps(*element.object);
+    });
+    return top == elements.rend() ? nullptr : top->object;
+}
+
+bool Ui::reaches(Vec2 point, const Object& element) const {
+    const Ref<Object> hit = elementAt(point);
+    if (!hit) return false;
+    const Ref<Object> receiver = pointerReceiverFor(*hit);
+    const Ref<Object> own = pointerReceiverFor(element);
+    return hit->isInside(element) || (receiver && receiver == own);
+}
+
+void Ui::scrollIntoView(const Object& element) const {
+    if (!element.parent()) return;
+    for (const Ref<ScrollView>& view : scrollViewsAround(*element.parent())) view->reveal(element);
+}
+
+std::vector<std::string> Ui::textFaults() const {
+    std::vector<Element> elements;
+    for (const Canvas* canvas : canvases) {
+        if (isOutermost(*canvas)) layOut(*canvas, elements);
+    }
+
+    std::vector<std::string> faults;
+    for (const Element& element : elements) {
+        const Ref<Label> label = element.object->get<Label>();
+        if (!label || !label->isEnabled()) continue;
+        const TextLayout text = label->layOut(element.placement.size);
+        const auto report = [&](std::string_view fault) {
+            faults.push_back(concat(element.object->path(), ": \"", label->text, "\" ", fault));
+        };
+        if (text.overflows) report("does not fit");
+        if (text.lacksGlyphs) report("lacks a glyph");
+    }
+    return faults;
+}
+
+}  // namespace engine

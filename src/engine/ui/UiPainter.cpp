@@ -1,0 +1,213 @@
+#include "engine/ui/UiPainter.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Brush.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EdgePointer.h"
+#include "engine/ui/Hotkey.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Ui.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPressedLift = 0.22f;
+constexpr float kPointedAtLift = 0.07f;
+constexpr float kWorldPixelsPerUnit = 1.5f;
+
+// Lengths are UI units.
+constexpr float kThumbWidth = 4.0f;
+constexpr float kShortestThumb = 24.0f;
+constexpr Color kThumbColor{1.0f, 1.0f, 1.0f, 0.35f};
+
+constexpr float kCapHeight = 22.0f;
+constexpr float kCapPadding = 6.0f;
+constexpr float kCapRadius = 5.0f;
+constexpr float kCapTextSize = 13.0f;
+constexpr float kCapIconInset = 2.0f;
+constexpr Color kCapColor{0.86f, 0.9f, 0.91f, 0.95f};
+constexpr Color kCapInk{0.06f, 0.1f, 0.12f};
+
+template <class T>
+const T* running(const Object& object) {
+    const Ref<T> component = object.get<T>();
+    return component && component->isRunning() ? component.get() : nullptr;
+}
+
+/// A rectangle given in the local points of another.
+Placement partOf(const Placement& whole, Vec2 corner, Vec2 size) {
+    Placement part{whole.transform, size, whole.clip};
+    part.transform[2] = Vec3(whole.toCanvas(corner), 1.0f);
+    return part;
+}
+
+void drawPlate(Brush& brush, const Placement& placement, Color color, float radius) {
+    Image plate;
+    plate.paint = color;
+    plate.radius = radius;
+    brush.draw(plate, placement);
+}
+
+void drawSprite(Brush& brush, const Placement& placement, const Sprite& sprite, Color color) {
+    Image picture;
+    picture.sprite = sprite;
+    picture.color = color;
+    brush.draw(picture, placement);
+}
+
+void drawContents(Brush& brush, const Element& element, float lift) {
+    if (const auto* image = running<Image>(*element.object)) brush.draw(*image, element.placement, lift);
+    if (const auto* label = running<Label>(*element.object)) brush.draw(*label, element.placement);
+}
+
+void drawThumb(Brush& brush, const ScrollView& view, const Placement& placement) {
+    const float range = view.range();
+    if (range <= 0.0f) return;
+    const bool vertical = view.direction == Direction::Vertical;
+    const float track = vertical ? placement.size.y : placement.size.x;
+    const float length = std::max(track * track / (track + range), kShortestThumb);
+    const float start = (track - length) * saturate(view.offset() / range);
+    const Placement thumb = vertical
+                                ? partOf(placement, {placement.size.x - kThumbWidth, track - start - length},
+                                         {kThumbWidth, length})
+                                : partOf(placement, {start, 0.0f}, {length, kThumbWidth});
+    drawPlate(brush, thumb, kThumbColor, kThumbWidth);
+}
+
+std::string captionOf(const Hotkey& hotkey) {
+    static const std::map<std::string, std::string> kShortNames{{"Escape", "Esc"},
+                                                                {"Return", "Enter"},
+                                                                {"Left Shift", "Shift"},
+                                                                {"Left Ctrl", "Ctrl"},
+                                                                {"Left Alt", "Alt"}};
+    if (!hotkey.caption.empty()) return hotkey.caption;
+    const auto shortName = kShortNames.find(hotkey.key.name());
+    return shortName == kShortNames.end() ? hotkey.key.name() : shortName->second;
+}
+
+void drawKeyCap(Brush& brush, const Hotkey& hotkey, const Placement& placement) {
+    static const std::map<std::string, std::string> kIcons{{"Mouse1", "mouse_left"},
+                                                           {"Mouse2", "mouse_right"}};
+    Label caption;
+    caption.text = captionOf(hotkey);
+    if (caption.text.empty()) return;
+    caption.size = kCapTextSize;
+    caption.bold = true;
+    caption.wrap = false;
+    caption.color = kCapInk;
+
+    const auto icon = kIcons.find(caption.text);
+    const float textWidth = icon == kIcons.end() ? caption.layOut(placement.size).width : 0.0f;
+    const Vec2 size{std::max(textWidth + 2.0f * kCapPadding, kCapHeight), kCapHeight};
+    const Placement cap = partOf(placement, placement.size * pointOf(hotkey.at) - size / 2.0f, size);
+    drawPlate(brush, cap, kCapColor, kCapRadius);
+    if (icon == kIcons.end()) {
+        brush.draw(caption, cap);
+    } else {
+        drawSprite(brush, partOf(cap, Vec2(kCapIconInset), size - 2.0f * kCapIconInset),
+                   {Sprite::Kind::Icon, icon->second}, kCapInk);
+    }
+}
+
+void drawEdgePointer(Brush& brush, const EdgePointer& pointer, const UiView& view, glm::ivec2 screenSize) {
+    const float scale = pixelsPerUnit(screenSize);
+    const Vec2 middle = Vec2(screenSize) / 2.0f;
+    const auto drawArrow = [&](Vec2 toward, float pixelsFromMiddle) {
+        const Vec2 up = toward * scale;
+        const Placement tip{
+            {Vec3(up.y, -up.x, 0.0f), Vec3(up, 0.0f), Vec3(middle + toward * pixelsFromMiddle, 1.0f)}};
+        drawSprite(brush, partOf(tip, Vec2(-pointer.size / 2.0f), Vec2(pointer.size)), pointer.sprite,
+                   pointer.color);
+    };
+
+    const Vec4 seen = view.view * Vec4(pointer.position(), 1.0f);
+    if (pointer.showCentered) drawArrow(normalized(Vec2(seen.x, seen.z)), pointer.ringRadius * scale);
+
+    const Vec4 clip = view.projection * seen;
+    if (!pointer.showAtEdge || std::max(std::abs(clip.x), std::abs(clip.y)) <= clip.w) return;
+    const Vec2 toward = normalized(clip.w > 0.0f ? Vec2(clip) * middle : Vec2(seen.x, seen.z));
+    const Vec2 share = abs(toward) / (middle - pointer.size * scale);
+    if (toward != Vec2(0.0f)) drawArrow(toward, 1.0f / std::max(share.x, share.y));
+}
+
+const Object* pointedAt(const Ui& ui, const Input& input) {
+    if (!input.isDesktopMode() || input.isCursorLocked()) return nullptr;
+    const Ref<Object> hit = ui.elementAt(input.mousePosition());
+    const Ref<Object> receiver = hit ? pointerReceiverFor(*hit) : nullptr;
+    return receiver && receiver->get<Button>() ? receiver.get() : nullptr;
+}
+
+}  // namespace
+
+UiPicture UiPainter::paint(const Ui& ui, const std::optional<UiView>& view) {
+    const auto attempt = [&] {
+        return UiPicture{view ? paintWorld(ui, *view) : std::vector<UiPicture::WorldCanvas>(),
+                         paintScreen(ui, view)};
+    };
+    UiPicture picture = attempt();
+    if (atlas_.clearIfFull()) picture = attempt();
+    return picture;
+}
+
+std::vector<UiPicture::WorldCanvas> UiPainter::paintWorld(const Ui& ui, const UiView& view) {
+    std::vector<UiPicture::WorldCanvas> painted;
+    for (const Canvas* canvas : ui.canvases) {
+        if (canvas->space != Canvas::Space::World || !isOutermost(*canvas)) continue;
+        painted.push_back({glm::scale(canvas->object().drawMatrix(), Vec3(canvas->metresPerUnit))});
+        Brush brush(painted.back().list, atlas_, kWorldPixelsPerUnit);
+        std::vector<Element> elements;
+        layOut(*canvas, elements);
+        for (const Element& element : elements) drawContents(brush, element, 0.0f);
+    }
+    std::ranges::stable_sort(painted, std::greater(), [&](const UiPicture::WorldCanvas& canvas) {
+        return (view.view * canvas.toWorld[3]).z;
+    });
+    return painted;
+}
+
+DrawList UiPainter::paintScreen(const Ui& ui, const std::optional<UiView>& view) {
+    DrawList list;
+    Brush brush(list, atlas_);
+    const Input& input = ui.world().system<Input>();
+    if (view) {
+        for (const EdgePointer* pointer : ui.edgePointers)
+            drawEdgePointer(brush, *pointer, *view, input.screenSize());
+    }
+
+    std::vector<const Object*> pressed = ui.pointers().pressed();
+    std::erase_if(pressed, [](const Object* object) { return !object->get<Button>(); });
+    const Object* hovered = pointedAt(ui, input);
+
+    // Thumbs and key caps lie over their element's descendants, so they wait until those are drawn.
+    std::vector<Element> open;
+    const auto closeUpTo = [&](const Object* next) {
+        for (; !open.empty() && !(next && next->isInside(*open.back().object)); open.pop_back()) {
+            const auto& [object, placement, order] = open.back();
+            if (const auto* scrollView = running<ScrollView>(*object))
+                drawThumb(brush, *scrollView, placement);
+            const auto* hotkey = running<Hotkey>(*object);
+            if (hotkey && input.isDesktopMode()) drawKeyCap(brush, *hotkey, placement);
+        }
+    };
+    for (const Element& element : ui.screenElements(pressed)) {
+        closeUpTo(element.object);
+        const bool isPressed = std::ranges::count(pressed, element.object) > 0;
+        drawContents(brush, element,
+                     isPressed                   ? kPressedLift
+                     : element.object == hovered ? kPointedAtLift
+                                                 : 0.0f);
+        open.push_back(element);
+    }
+    closeUpTo(nullptr);
+    return list;
+}
+
+}  // namespace engine

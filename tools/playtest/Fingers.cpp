@@ -1,0 +1,111 @@
+#include "playtest/Fingers.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Ui.h"
+#include "playtest/Playtest.h"
+
+namespace playtest {
+namespace {
+
+using engine::Box;
+using engine::Object;
+using engine::Vec2;
+
+constexpr std::string_view kStickPath = "Canvas_UI/CanvasVirtualJoystick/ImageJoystickMove";
+/// The share of the screen's right half that one stroke may cross.
+constexpr float kLongestStroke = 0.6f;
+/// Where to try a stroke, as shares of the room that it leaves; the likeliest to be free come first.
+constexpr std::array kStrokeStarts{0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
+
+Box rightHalfOf(glm::ivec2 screen) {
+    return {Vec2(screen.x / 2 + 1, 1), Vec2(screen - 1)};
+}
+
+}  // namespace
+
+engine::Input& Fingers::input() const {
+    return playtest_.world().system<engine::Input>();
+}
+
+std::int64_t Fingers::touch(Object& element) {
+    if (!element.isActive()) throw Failure(element.path() + " is hidden");
+    const auto& ui = playtest_.world().system<engine::Ui>();
+    ui.scrollIntoView(element);
+    const engine::Placement placement = engine::placementOf(element);
+    const Vec2 point = placement.center();
+    if (!placement.clip.contains(point)) throw Failure(element.path() + " is off screen");
+    if (!ui.reaches(point, element)) {
+        const auto cover = ui.elementAt(point);
+        throw Failure(element.path() + (cover ? " is covered by " + cover->path() : " takes no taps"));
+    }
+    input().fingerDown(++lastFinger_, point);
+    playtest_.frames(1);
+    return lastFinger_;
+}
+
+void Fingers::lift(std::int64_t finger) {
+    input().fingerUp(finger);
+    playtest_.frames(1);
+}
+
+void Fingers::press(Object& element) {
+    const engine::Ref<Object> target(element);
+    if (std::ranges::count(held_, target, &decltype(held_)::value_type::first) > 0) {
+        throw Failure(element.path() + " is already pressed");
+    }
+    held_.emplace_back(target, touch(element));
+}
+
+void Fingers::release(Object& element) {
+    const auto held =
+        std::ranges::find(held_, engine::Ref<Object>(element), &decltype(held_)::value_type::first);
+    if (held == held_.end()) throw Failure(element.path() + " is not pressed");
+    const std::int64_t finger = held->second;
+    held_.erase(held);
+    lift(finger);
+}
+
+void Fingers::tap(Object& element) {
+    lift(touch(element));
+}
+
+void Fingers::stick(Vec2 direction) {
+    if (direction == Vec2(0.0f)) {
+        if (stickFinger_) lift(*std::exchange(stickFinger_, std::nullopt));
+        return;
+    }
+    if (!stickFinger_) stickFinger_ = touch(playtest_.object(kStickPath));
+    const engine::Placement base = engine::placementOf(playtest_.object(kStickPath));
+    input().fingerMove(*stickFinger_, base.toCanvas(base.size * (direction + 1.0f) / 2.0f));
+    playtest_.frames(1);
+}
+
+void Fingers::swipe(Vec2 pixels) {
+    const Vec2 share = abs(pixels) / (rightHalfOf(input().screenSize()).size() * kLongestStroke);
+    const int strokes = std::max(static_cast<int>(std::ceil(std::max(share.x, share.y))), 1);
+    const Vec2 stroke = pixels / static_cast<float>(strokes);
+    for (int i = 0; i < strokes; ++i) {
+        const Vec2 start = freeStart(stroke);
+        input().fingerDown(++lastFinger_, start);
+        playtest_.frames(1);
+        input().fingerMove(lastFinger_, start + stroke);
+        playtest_.frames(1);
+        lift(lastFinger_);
+    }
+}
+
+Vec2 Fingers::freeStart(Vec2 stroke) const {
+    const Box half = rightHalfOf(input().screenSize());
+    const Box room = half.within({half.min - stroke, half.max - stroke});
+    for (const float y : kStrokeStarts) {
+        for (const float x : kStrokeStarts) {
+            const Vec2 start = floor(room.min + room.size() * Vec2(x, y));
+            if (!playtest_.world().system<engine::Ui>().elementAt(start)) return start;
+        }
+    }
+    throw Failure("no part of the screen's right half is free");
+}
+
+}  // namespace playtest
