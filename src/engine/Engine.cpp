@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -13,6 +15,8 @@ Engine::Engine(const EngineSettings& settings)
     // Within each phase of the frame the systems run in this order.
     world_.addSystem<Input>(settings.inputMode);
     world_.addSystem<Ui>();
+    world_.addSystem<Physics>();
+    world_.addSystem<Navigation>();
     world_.addSystem<Animation>();
     world_.addSystem<Audio>(settings.audioOutput);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include <DetourNavMeshBuilder.h>
 
@@ -19,6 +20,15 @@ constexpr int kMaxCorners = 128;
 constexpr int kMaxPendingRequests = 8;
 /// Metres. Most points asked about are on the mesh already, and a small search is far cheaper.
 constexpr float kFirstSearchRadius = 0.5f;
+/// Metres that some point of an obstacle must move before it is carved anew.
+constexpr float kRecarveDistance = 0.1f;
+
+bool hasShifted(const Volume& before, const Volume& now) {
+    if (!now.hasSizeOf(before)) return true;
+    if (now.hasPoseOf(before)) return false;
+    const float swing = angleBetween(before.rotation, now.rotation) * kDegToRad * length(now.core);
+    return distance(before.center, now.center) + swing > kRecarveDistance;
+}
 
 void require(dtStatus status, const char* what) {
     if (dtStatusFailed(status)) throw std::runtime_error(std::string("navigation mesh: cannot ") + what);
@@ -46,7 +56,26 @@ NavMesh::NavMesh(std::span<const Volume> solids, const BakeSettings& settings)
     baker.bakeInto(tiles_, polygons_);
 }
 
-NavMesh::Hole NavMesh::carve(const Volume& obstacle) {
+bool NavMesh::setObstacles(std::span<const Obstacle> obstacles) {
+    for (const auto& [id, volume] : obstacles) {
+        Hole& hole = holes_[id];
+        hole.wanted = true;
+        if (hole.ref != 0 && !hasShifted(hole.volume, volume)) continue;
+        if (hole.ref != 0) fill(hole.ref);
+        hole.ref = carve(volume);
+        hole.volume = volume;
+    }
+    for (auto hole = holes_.begin(); hole != holes_.end();) {
+        const bool wanted = std::exchange(hole->second.wanted, false);
+        if (!wanted) fill(hole->second.ref);
+        hole = wanted ? std::next(hole) : holes_.erase(hole);
+    }
+    const bool changed = pendingRequests_ > 0;
+    commit();
+    return changed;
+}
+
+dtObstacleRef NavMesh::carve(const Volume& obstacle) {
     // Holes can only be turned about the vertical, so a tilted obstacle carves the upright box around it.
     const Vec3 forward = obstacle.rotation * Vec3(0.0f, 0.0f, 1.0f);
     const float yaw = std::atan2(forward.x, forward.z);
@@ -57,12 +86,12 @@ NavMesh::Hole NavMesh::carve(const Volume& obstacle) {
     const Vec3 halfSize = unturned.reach() + Vec3(agentRadius_, agentHeight_ * 0.5f, agentRadius_);
     const Vec3 center = obstacle.center - Vec3(0.0f, agentHeight_ * 0.5f, 0.0f);
     makeRoomForRequest();
-    Hole hole = 0;
+    dtObstacleRef hole = 0;
     require(tiles_.addBoxObstacle(&center.x, &halfSize.x, yaw, &hole), "carve another obstacle");
     return hole;
 }
 
-void NavMesh::fill(Hole hole) {
+void NavMesh::fill(dtObstacleRef hole) {
     makeRoomForRequest();
     require(tiles_.removeObstacle(hole), "remove an obstacle");
 }

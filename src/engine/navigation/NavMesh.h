@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -15,6 +17,9 @@ namespace engine {
 /// The walkable polygons of one scene, with the holes that obstacles carve. Private to this folder.
 class NavMesh {
 public:
+    /// Metres from the mesh beyond which a point is no place to go to or to start from.
+    static constexpr float kSnapDistance = 5.0f;
+
     /// A point on the mesh and the polygon that holds it.
     struct Spot {
         dtPolyRef polygon;
@@ -26,15 +31,15 @@ public:
         Vec3 end;
         bool complete;
     };
-    using Hole = dtObstacleRef;
+    struct Obstacle {
+        std::uint64_t id;
+        Volume volume;
+    };
 
     NavMesh(std::span<const Volume> solids, const BakeSettings& settings);
 
-    /// Holes take effect at the next `commit`.
-    Hole carve(const Volume& obstacle);
-    void fill(Hole hole);
-    /// Rebuilds the tiles whose holes changed.
-    void commit();
+    /// Makes the holes those of these obstacles. Returns whether the mesh changed.
+    bool setObstacles(std::span<const Obstacle> obstacles);
 
     std::optional<Spot> nearest(Vec3 point, float maxDistance) const;
     Route route(const Spot& from, const Spot& to) const;
@@ -50,7 +55,16 @@ private:
         void process(dtNavMeshCreateParams* params, unsigned char* areas, unsigned short* flags) override;
     };
 
+    struct Hole {
+        dtObstacleRef ref = 0;
+        Volume volume;
+        bool wanted = false;
+    };
+
+    dtObstacleRef carve(const Volume& obstacle);
+    void fill(dtObstacleRef hole);
     void makeRoomForRequest();
+    void commit();
 
     float agentRadius_;
     float agentHeight_;
@@ -61,6 +75,7 @@ private:
     dtNavMesh polygons_;
     dtNavMeshQuery query_;
     dtQueryFilter filter_;
+    std::map<std::uint64_t, Hole> holes_;
     int pendingRequests_ = 0;
 };
 

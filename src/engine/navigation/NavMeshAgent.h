@@ -41,9 +41,11 @@ private:
 
     /// Brings the agent to where its object is. Null while there is no mesh there.
     Crowd* followObject();
-    void replan();
+    /// Also plans anew.
+    void snapToMesh(Crowd& crowd);
+    void leaveCrowd();
     void beforeCrowdMoves();
-    void afterCrowdMoved();
+    void afterCrowdMoved(Crowd& crowd);
     void putObjectAt(Vec3 meshPoint);
 
     std::optional<int> slot_;  ///< in the crowd

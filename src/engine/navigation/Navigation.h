@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/physics/Volume.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Stopwatch.h"
 #include "engine/scene/System.h"
@@ -53,11 +54,12 @@ private:
     bool carve(NavMesh& mesh, Doors doors);
     /// Carves what has changed and sends the agents round it.
     void updateMesh();
-    /// Null in a scene without a surface.
+    /// With the latest obstacles carved. Null in a scene without a surface.
     Crowd* crowd();
 
     Stopwatch libraryTime_;
     Ref<NavMeshSurface> surface_;
+    std::vector<Volume> solids_;  ///< what the mesh is baked from
     std::unique_ptr<NavMesh> mesh_;
     std::unique_ptr<NavMesh> meshWithoutDoors_;  ///< baked when first asked for
     std::unique_ptr<Crowd> crowd_;

@@ -53,6 +53,9 @@ public:
     virtual Volume volume() const = 0;
 
 private:
+    friend class TouchReporter;
+
+    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
     void onPoseChanged() override;
@@ -95,7 +98,7 @@ public:
 /// A touch between solid colliders, as one of the two sees it. Safe to keep, and to pass to a sequence.
 struct Collision {
     Ref<Collider> collider;  ///< the other one
-    Vec3 point = kZero;      ///< on the other's surface
+    Vec3 point = kZero;      ///< where the two meet
     Vec3 normal = kZero;     ///< out of the other's surface
 
     /// The other collider's own object.

@@ -49,14 +49,16 @@ public:
     void addExplosionForce(float force, Vec3 origin, float radius, float lift, ForceMode mode);
 
 private:
+    friend class Solver;
     friend class SolverBody;
 
-    /// What game code has asked of the body since the last step.
+    /// What has happened to the body since the last step began.
     struct Pending {
         Vec3 velocityChange = kZero;  ///< of continuous forces
         Vec3 offCenterImpulse = kZero;
         Vec3 moment = kZero;  ///< of that impulse, about the object's position
         bool wake = false;
+        bool touching = false;
     };
 
     void onEnable() override;

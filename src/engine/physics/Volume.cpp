@@ -11,6 +11,26 @@ constexpr int kMaxCastIterations = 32;
 
 }  // namespace
 
+bool nearlyEqual(Quat a, Quat b) {
+    return std::min(glm::length(a - b), glm::length(a + b)) < kSurfaceTolerance;
+}
+
+bool nearlyEqual(Vec3 a, Vec3 b) {
+    return glm::distance(a, b) < kSurfaceTolerance;
+}
+
+bool Volume::hasSizeOf(const Volume& other) const {
+    return nearlyEqual(core, other.core) && std::abs(radius - other.radius) < kSurfaceTolerance;
+}
+
+bool Volume::hasPoseOf(const Volume& other) const {
+    return nearlyEqual(center, other.center) && nearlyEqual(rotation, other.rotation);
+}
+
+bool Volume::touchesSphere(Vec3 sphereCenter, float sphereRadius) const {
+    return glm::distance(closestPoint(sphereCenter), sphereCenter) <= sphereRadius;
+}
+
 Vec3 Volume::reach() const {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return glm::abs(axes[0]) * core.x + glm::abs(axes[1]) * core.y + glm::abs(axes[2]) * core.z + radius;

@@ -7,8 +7,8 @@
 namespace engine {
 
 /// The space a collider fills, in world units: a box grown by a radius. A box has no radius, a sphere no
-/// core, and a capsule's core is a line, so one nearest-point rule answers every query for all three. It is
-/// also exact, which Bullet's iterative casts are not against a box the size of a floor.
+/// core, and a capsule's core is a line along y, so one nearest-point rule answers every query for all three.
+/// It is also exact, which Bullet's iterative casts are not against a box the size of a floor.
 struct Volume {
     Vec3 center{0.0f};
     Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -29,6 +29,11 @@ struct Volume {
     /// The radius of the largest sphere that fits inside.
     float innerRadius() const;
 
+    /// Equal to within a rounding error.
+    bool hasSizeOf(const Volume& other) const;
+    bool hasPoseOf(const Volume& other) const;
+
+    bool touchesSphere(Vec3 sphereCenter, float sphereRadius) const;
     /// The nearest point of the volume; `point` itself when it is inside.
     Vec3 closestPoint(Vec3 point) const;
     /// The centre of a sphere of `innerRadius` pushed inside the volume as far as it goes in `direction`.
@@ -38,5 +43,9 @@ struct Volume {
     /// A sphere that starts inside or touching misses.
     std::optional<Impact> cast(Vec3 origin, float castRadius, Vec3 direction, float length) const;
 };
+
+/// Whether two rotations or points are equal to within a rounding error.
+bool nearlyEqual(Quat a, Quat b);
+bool nearlyEqual(Vec3 a, Vec3 b);
 
 }  // namespace engine

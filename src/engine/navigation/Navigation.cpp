@@ -1,0 +1,111 @@
+#include "engine/navigation/Navigation.h"
+
+#include "engine/navigation/Crowd.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+/// Asks the flags instead of isRunning(): a scene is baked while its components are still being enabled.
+bool isSolid(const Collider& collider) {
+    return collider.isEnabled() && collider.object().isActive() && !collider.isTrigger;
+}
+
+}  // namespace
+
+Navigation& Component::navigation() const {
+    return world().system<Navigation>();
+}
+
+Navigation::Navigation(World& world) : System(world) {}
+
+Navigation::~Navigation() = default;
+
+std::optional<Vec3> Navigation::samplePosition(Vec3 point, float maxDistance) {
+    if (!crowd()) return std::nullopt;
+    const auto spot = libraryTime_.measure([&] { return mesh_->nearest(point, maxDistance); });
+    return spot ? std::optional(spot->position) : std::nullopt;
+}
+
+std::optional<Path> Navigation::findPath(Vec3 from, Vec3 to, Doors doors) {
+    if (!crowd()) return std::nullopt;
+    if (doors == Doors::Open) {
+        if (!meshWithoutDoors_) meshWithoutDoors_ = bake();
+        carve(*meshWithoutDoors_, doors);
+    }
+    const NavMesh& mesh = doors == Doors::Open ? *meshWithoutDoors_ : *mesh_;
+    return libraryTime_.measure([&]() -> std::optional<Path> {
+        const auto start = mesh.nearest(from, NavMesh::kSnapDistance);
+        const auto goal = mesh.nearest(to, NavMesh::kSnapDistance);
+        if (!start || !goal) return std::nullopt;
+        const NavMesh::Route route = mesh.route(*start, *goal);
+        return Path{mesh.corners(start->position, route.end, route.polygons), route.complete};
+    });
+}
+
+void Navigation::animate() {
+    const float seconds = world().time().delta;
+    if (!mesh_ || seconds <= 0.0f) return;
+    updateMesh();
+    if (agents_.empty()) return;
+    for (NavMeshAgent* agent : agents_) agent->guarded([&] { agent->beforeCrowdMoves(); });
+    crowd_->advance(seconds);
+    for (NavMeshAgent* agent : agents_) agent->afterCrowdMoved(*crowd_);
+}
+
+void Navigation::useSurface(Ref<NavMeshSurface> surface) {
+    for (NavMeshAgent* agent : agents_) agent->leaveCrowd();
+    crowd_.reset();
+    mesh_.reset();
+    meshWithoutDoors_.reset();
+    surface_ = surface;
+    if (!surface) return;
+
+    solids_.clear();
+    for (const Ref<Collider>& collider : world().findAll<Collider>()) {
+        const Object& object = collider->object();
+        const bool isFixed = !collider->body() && !object.getInParents<NavMeshObstacle>();
+        if (isFixed && isSolid(*collider) && surface->layers.contains(object.layer()))
+            solids_.push_back(collider->volume());
+    }
+    mesh_ = bake();
+    crowd_ = std::make_unique<Crowd>(*mesh_, libraryTime_);
+    updateMesh();
+    for (NavMeshAgent* agent : agents_) agent->followObject();
+}
+
+std::unique_ptr<NavMesh> Navigation::bake() {
+    const BakeSettings settings{surface_->agentRadius, surface_->agentHeight, surface_->stepHeight,
+                                surface_->maxSlope, surface_->position().y + surface_->highestGround};
+    return libraryTime_.measure([&] { return std::make_unique<NavMesh>(solids_, settings); });
+}
+
+bool Navigation::carve(NavMesh& mesh, Doors doors) {
+    std::vector<NavMesh::Obstacle> blocking;
+    blocking.reserve(obstacles_.size());
+    for (const NavMeshObstacle* obstacle : obstacles_) {
+        if (obstacle->isDoor && doors == Doors::Open) continue;
+        for (const auto& [id, collider] : obstacle->parts_) {
+            if (collider && isSolid(*collider)) blocking.push_back({id, collider->volume()});
+        }
+    }
+    return libraryTime_.measure([&] { return mesh.setObstacles(blocking); });
+}
+
+void Navigation::updateMesh() {
+    obstaclesSwitched_ = false;
+    if (!carve(*mesh_, Doors::AsTheyAre)) return;
+    for (NavMeshAgent* agent : agents_) agent->guarded([&] { agent->snapToMesh(*crowd_); });
+}
+
+Crowd* Navigation::crowd() {
+    if (mesh_ && obstaclesSwitched_) updateMesh();
+    return crowd_.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/physics/ColliderIndex.h"
+
+#include <algorithm>
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Project.h"
+
+namespace engine {
+namespace {
+
+/// Metres that a collider can move before the tree must be told.
+constexpr float kLeafSlack = 0.2f;
+/// Metres added to every box, so that rounding never hides a surface that lies on its side.
+constexpr float kBoundsPadding = 0.01f;
+/// Groups up to this size get Bullet's best, and cubic, way of building a tree.
+constexpr int kBottomUpLeaves = 8;
+
+btDbvtVolume boundsOf(const Volume& volume) {
+    return btDbvtVolume::FromCE(toBullet(volume.center), toBullet(volume.reach() + kBoundsPadding));
+}
+
+}  // namespace
+
+ColliderIndex::ColliderIndex(const Project& project) {
+    for (Layer layer = 0; layer < std::ssize(project.layers); ++layer)
+        contactMasks_[layer] = project.contactMask(layer);
+}
+
+ColliderEntry& ColliderIndex::add(Collider& collider) {
+    ColliderEntry& entry = *entries_.emplace_back(std::make_unique<ColliderEntry>(collider, ++added_));
+    entry.volume = collider.volume();
+    link(entry);
+    return entry;
+}
+
+void ColliderIndex::remove(ColliderEntry& entry) {
+    unlink(entry);
+    if (entry.stale) std::erase(stale_, &entry);
+    entries_.erase(std::ranges::lower_bound(entries_, entry.serial, {}, &ColliderEntry::serial));
+}
+
+void ColliderIndex::noteMoved(ColliderEntry& entry) {
+    if (!std::exchange(entry.stale, true)) stale_.push_back(&entry);
+}
+
+void ColliderIndex::noteReparented(ColliderEntry& entry) {
+    unlink(entry);
+    link(entry);
+    noteMoved(entry);
+}
+
+void ColliderIndex::link(ColliderEntry& entry) {
+    entry.body = nullptr;
+    entry.topBody = nullptr;
+    for (Ref<Object> at = entry.collider.object(); at; at = at->parent()) {
+        Rigidbody* body = at->get<Rigidbody>().get();
+        if (!entry.body) entry.body = body;
+        if (body) entry.topBody = body;
+    }
+    if (entry.body) byBody_[entry.body].push_back(&entry);
+    entry.leaf = treeOf(entry).insert(boundsOf(entry.volume), &entry);
+}
+
+void ColliderIndex::unlink(ColliderEntry& entry) {
+    treeOf(entry).remove(entry.leaf);
+    if (!entry.body) return;
+    std::vector<ColliderEntry*>& siblings = byBody_[entry.body];
+    std::erase(siblings, &entry);
+    if (siblings.empty()) byBody_.erase(entry.body);
+}
+
+void ColliderIndex::refresh() {
+    for (ColliderEntry* entry : stale_) {
+        entry->stale = false;
+        const Volume volume = entry->collider.volume();
+        if (volume.hasPoseOf(entry->volume) && volume.hasSizeOf(entry->volume)) continue;
+        entry->volume = volume;
+        ++entry->moves;
+        btDbvtVolume bounds = boundsOf(volume);
+        treeOf(*entry).update(entry->leaf, bounds, kLeafSlack);
+    }
+    stale_.clear();
+}
+
+void ColliderIndex::rebalance() {
+    scenery_.optimizeTopDown(kBottomUpLeaves);
+}
+
+std::span<ColliderEntry* const> ColliderIndex::attachedTo(const Rigidbody& body) const {
+    const auto found = byBody_.find(&body);
+    if (found == byBody_.end()) return {};
+    return found->second;
+}
+
+bool ColliderIndex::canMeet(const ColliderEntry& a, const ColliderEntry& b) const {
+    // Equal also when neither has a body.
+    return a.topBody != b.topBody && contactMasks_[a.layer()].contains(b.layer());
+}
+
+bool ColliderIndex::crosses(const btDbvtVolume& bounds, Vec3 origin, float radius, Vec3 direction,
+                            float length) {
+    float enter = 0.0f;
+    float leave = length;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = bounds.Mins()[axis] - radius - origin[axis];
+        const float high = bounds.Maxs()[axis] + radius - origin[axis];
+        if (direction[axis] == 0.0f) {
+            if (low > 0.0f || high < 0.0f) return false;
+            continue;
+        }
+        const float toLow = low / direction[axis];
+        const float toHigh = high / direction[axis];
+        enter = std::max(enter, std::min(toLow, toHigh));
+        leave = std::min(leave, std::max(toLow, toHigh));
+    }
+    return enter <= leave;
+}
+
+}  // namespace engine

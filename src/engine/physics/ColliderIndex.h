@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+struct Project;
+
+/// A running collider.
+struct ColliderEntry {
+    Collider& collider;
+    std::uint64_t serial;  ///< order of switching on; never reused
+    Rigidbody* body = nullptr;
+    const Rigidbody* topBody = nullptr;  ///< the topmost Rigidbody above it
+    Volume volume;
+    std::uint64_t moves = 0;  ///< how often `volume` has changed
+    btDbvtNode* leaf = nullptr;
+    bool stale = false;
+
+    Layer layer() const { return collider.object().layer(); }
+};
+
+/// Every running collider, by place. Queries and triggers use only this; the solver borrows from it what is
+/// near a dynamic body. A move just marks the entry, so hit boxes cost nothing until someone asks. Private to
+/// this folder.
+class ColliderIndex {
+public:
+    explicit ColliderIndex(const Project& project);
+
+    ColliderEntry& add(Collider& collider);
+    void remove(ColliderEntry& entry);
+    void noteMoved(ColliderEntry& entry);
+    void noteReparented(ColliderEntry& entry);
+
+    /// Catches up with the moves. Call it before anything below.
+    void refresh();
+    /// Worth its cost after many additions.
+    void rebalance();
+
+    /// In serial order.
+    const std::vector<std::unique_ptr<ColliderEntry>>& all() const { return entries_; }
+    std::span<ColliderEntry* const> attachedTo(const Rigidbody& body) const;
+    /// Whether layers and ownership allow a contact or a trigger event between them.
+    bool canMeet(const ColliderEntry& a, const ColliderEntry& b) const;
+
+    enum class Among : std::uint8_t { All, Attached };
+
+    /// Visits at least the entries that reach into the box, in no particular order.
+    template <class Visit>
+    void forEachNear(Vec3 center, Vec3 reach, Among among, Visit visit) const {
+        const btDbvtVolume box = btDbvtVolume::FromCE(toBullet(center), toBullet(reach));
+        const auto enter = [&](const btDbvtVolume& bounds) { return Intersect(bounds, box); };
+        if (among == Among::All) walk(scenery_.m_root, enter, visit);
+        walk(attached_.m_root, enter, visit);
+    }
+
+    struct Impact : Volume::Impact {
+        const ColliderEntry* entry;
+    };
+
+    /// Volume::cast() against the entries that `accept` lets through; of equally near ones, the oldest.
+    template <class Accept>
+    std::optional<Impact> cast(Vec3 origin, float radius, Vec3 direction, float length, Accept accept) const {
+        std::optional<Impact> nearest;
+        const auto enter = [&](const btDbvtVolume& bounds) {
+            return crosses(bounds, origin, radius, direction, length);
+        };
+        const auto visit = [&](const ColliderEntry& entry) {
+            if (!accept(entry)) return;
+            const auto impact = entry.volume.cast(origin, radius, direction, length);
+            if (!impact) return;
+            if (nearest && std::pair(nearest->distance, nearest->entry->serial) <
+                               std::pair(impact->distance, entry.serial))
+                return;
+            nearest = Impact{*impact, &entry};
+            length = impact->distance;
+        };
+        walk(scenery_.m_root, enter, visit);
+        walk(attached_.m_root, enter, visit);
+        return nearest;
+    }
+
+private:
+    template <class Enter, class Visit>
+    static void walk(const btDbvtNode* node, const Enter& enter, Visit& visit) {
+        for (; node && enter(node->volume); node = node->childs[1]) {
+            if (node->isleaf()) return visit(*static_cast<const ColliderEntry*>(node->data));
+            walk(node->childs[0], enter, visit);
+        }
+    }
+    static bool crosses(const btDbvtVolume& bounds, Vec3 origin, float radius, Vec3 direction, float length);
+
+    btDbvt& treeOf(const ColliderEntry& entry) { return entry.body ? attached_ : scenery_; }
+    void link(ColliderEntry& entry);
+    void unlink(ColliderEntry& entry);
+
+    std::array<LayerMask, kMaxLayers> contactMasks_{};
+    std::vector<std::unique_ptr<ColliderEntry>> entries_;
+    std::vector<ColliderEntry*> stale_;
+    std::unordered_map<const Rigidbody*, std::vector<ColliderEntry*>> byBody_;
+    btDbvt scenery_;
+    btDbvt attached_;  ///< the colliders that have a body
+    std::uint64_t added_ = 0;
+};
+
+}  // namespace engine
