@@ -159,6 +159,9 @@ public:
 
     // --- For the states and the hit boxes ---
 
+    /// Turns at once, and stays upright.
+    void Face(engine::Vec3 point);
+    void FaceTarget();
     bool RandomSenseBool() const;
     void KeepSense();
     void RecoverFromStruckState();
@@ -223,7 +226,7 @@ private:
     engine::Sequence CoruStruckRecovery();
     engine::Sequence CoruKnockDownRecovery();
     void ResumeAgent();
-    void WearEffect(const engine::Template& effect, engine::Ref<engine::Object> parent, float duration);
+    void WearEffect(const engine::Template& effect, float duration);
 
     /// Whether it is after the player, and they are within its arms' reach and further ahead than `ahead`.
     bool IsPlayerInReach(float ahead) const;

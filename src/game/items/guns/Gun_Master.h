@@ -3,7 +3,7 @@
 #include "game/items/Item_Master.h"
 
 namespace engine {
-struct RayHit;
+struct Hit;
 }
 
 namespace Tolvane {
@@ -21,17 +21,17 @@ public:
 
     engine::Event<> EventGunInput;   ///< once for each ray or projectile
     engine::Event<> EventGunOutput;  ///< each frame in which the gun is not being fired
-    engine::Event<const engine::RayHit&, engine::Ref<engine::Object>> EventShotDefault;
-    engine::Event<const engine::RayHit&, engine::Ref<engine::Object>> EventShotEnemy;
+    engine::Event<const engine::Hit&, engine::Ref<engine::Object>> EventShotDefault;
+    engine::Event<const engine::Hit&, engine::Ref<engine::Object>> EventShotEnemy;
     engine::Event<int> EventAmmoChanged;
     engine::Event<float> EventSpeedCaptured;  ///< how far the ray's origin may scatter, in metres
 
     void CallEventGunInput() { EventGunInput.raise(); }
     void CallEventGunOutput() { EventGunOutput.raise(); }
-    void CallEventShotDefault(const engine::RayHit& hPos, engine::Ref<engine::Object> hTransform) {
+    void CallEventShotDefault(const engine::Hit& hPos, engine::Ref<engine::Object> hTransform) {
         EventShotDefault.raise(hPos, hTransform);
     }
-    void CallEventShotEnemy(const engine::RayHit& hPos, engine::Ref<engine::Object> hTransform) {
+    void CallEventShotEnemy(const engine::Hit& hPos, engine::Ref<engine::Object> hTransform) {
         EventShotEnemy.raise(hPos, hTransform);
     }
     void CallEventAmmoChanged(int curAmmo) { EventAmmoChanged.raise(curAmmo); }
