@@ -15,6 +15,10 @@ constexpr float kWalkerHeight = 1.8f;   // metres
 /// In radii: how far a walker looks for neighbours and walls, and for a straighter way.
 constexpr float kLookAround = 6.0f;
 constexpr float kLookAhead = 30.0f;
+/// Of the sum of two radii.
+constexpr float kTouchingShare = 1.1f;
+/// Of the speed of the walker that has the right of way.
+constexpr float kYieldingPace = 0.2f;
 constexpr unsigned char kSteering =
     DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS;
 
@@ -27,11 +31,12 @@ Vec3 toVec3(const float* xyz) {
 Crowd::Crowd(NavMesh& mesh, Stopwatch& libraryTime) : mesh_(mesh), libraryTime_(libraryTime) {
     if (!crowd_.init(kMaxWalkers, kLargestRadius, &mesh.polygons()))
         throw std::runtime_error("cannot create the crowd");
-    // A third of Detour's default number of samples, and a short horizon: with the default one a walker
-    // creeps through every doorway.
+    // A third of Detour's default number of samples, and less caution: with the default, a throng
+    // dithers in front of every doorway.
     dtObstacleAvoidanceParams avoidance = *crowd_.getObstacleAvoidanceParams(0);
     avoidance.velBias = 0.5f;
     avoidance.horizTime = 1.0f;
+    avoidance.weightToi = 0.5f;
     avoidance.adaptiveDivs = 5;
     avoidance.adaptiveRings = 2;
     avoidance.adaptiveDepth = 3;
@@ -120,6 +125,25 @@ void Crowd::setPace(int slot, float speed, float acceleration) {
     agent.params.maxAcceleration = acceleration;
     agent.params.updateFlags = speed > 0.0f ? kSteering : 0;
     if (speed <= 0.0f) dtVset(agent.vel, 0.0f, 0.0f, 0.0f);
+    giveWay(slot);
+}
+
+// Two walkers that meet head-on in a doorway would lean on each other for ever, so the later one gives way.
+void Crowd::giveWay(int slot) {
+    dtCrowdAgent& agent = walker(slot);
+    for (const dtCrowdNeighbour& neighbour : std::span(agent.neis, static_cast<std::size_t>(agent.nneis))) {
+        const dtCrowdAgent& other = walker(neighbour.idx);
+        if (neighbour.idx > slot || !other.active || other.params.maxSpeed <= 0.0f) continue;
+        const bool touching =
+            dtVdist2D(agent.npos, other.npos) < (agent.params.radius + other.params.radius) * kTouchingShare;
+        if (touching && dtVdot2D(agent.dvel, other.dvel) < 0.0f) {
+            agent.params.maxSpeed = std::min(agent.params.maxSpeed, other.params.maxSpeed * kYieldingPace);
+        }
+    }
+}
+
+Vec3 Crowd::heading(int slot) {
+    return flat(toVec3(walker(slot).dvel));
 }
 
 void Crowd::advance(float seconds) {

@@ -22,6 +22,8 @@ public:
 
     Vec3 position(int slot);
     Vec3 velocity(int slot);
+    /// The way it wants to go, before it dodges anyone; not of unit length.
+    Vec3 heading(int slot);
     /// Metres; 0 without a path.
     float remainingDistance(int slot);
 
@@ -39,6 +41,8 @@ public:
 
 private:
     dtCrowdAgent& walker(int slot) { return *crowd_.getEditableAgent(slot); }
+
+    void giveWay(int slot);
 
     NavMesh& mesh_;
     Stopwatch& libraryTime_;

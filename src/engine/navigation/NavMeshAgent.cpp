@@ -88,8 +88,10 @@ void NavMeshAgent::afterCrowdMoved(Crowd& crowd) {
     if (isStopped) crowd.slide(*slot_, position());
     putObjectAt(crowd.position(*slot_));
     velocity_ = crowd.velocity(*slot_);
-    if (length(velocity_) > kSlowestTurningSpeed) {
-        object().setRotation(rotateTowards(rotation(), lookRotation(velocity_), angularSpeed * deltaTime()));
+    // Facing its velocity, an agent in a throng would spin with every sidestep.
+    const Vec3 heading = crowd.heading(*slot_);
+    if (length(velocity_) > kSlowestTurningSpeed && heading != kZero) {
+        object().setRotation(rotateTowards(rotation(), lookRotation(heading), angularSpeed * deltaTime()));
     }
 }
 

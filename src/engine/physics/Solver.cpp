@@ -27,9 +27,13 @@ const SolidParts& partsOf(const btCollisionObject* object) {
     return *static_cast<const SolidParts*>(object->getUserPointer());
 }
 
+/// Bullet leaves the index undefined for a shape that is no compound.
+int partIndex(const btCollisionObject* object, int childIndex) {
+    return partsOf(object).size() == 1 ? 0 : childIndex;
+}
+
 const ColliderEntry& entryAt(const btCollisionObject* object, int childIndex) {
-    const SolidParts& parts = partsOf(object);
-    return *parts[parts.size() == 1 ? 0 : childIndex].entry;
+    return *partsOf(object)[partIndex(object, childIndex)].entry;
 }
 
 float combined(float a, Combine modeA, float b, Combine modeB) {
@@ -53,6 +57,21 @@ void alignWithFace(btVector3& normal, const ColliderEntry& scenery) {
     }
 }
 
+/// Bullet keeps a contact fixed to the surface, so a round body rolls as if it had corners, and their kicks
+/// keep it going for ever. This moves `point` to where the round side now faces `towards`, and returns how
+/// much nearer that is.
+float keepUnderneath(btVector3& point, const btVector3& towards, const btCollisionObject* object,
+                     int childIndex) {
+    const int index = partIndex(object, childIndex);
+    const Volume& part = partsOf(object)[index].local;
+    if (part.radius == 0.0f || !object->getCollisionShape()->isCompound()) return 0.0f;
+    const auto& compound = static_cast<const btCompoundShape&>(*object->getCollisionShape());
+    const btTransform frame = object->getWorldTransform() * compound.getChildTransform(index);
+    const btVector3 onCore(0.0f, clamp(frame.invXform(point).y(), -part.core.y, part.core.y), 0.0f);
+    const btVector3 before = std::exchange(point, frame(onCore) + towards * part.radius);
+    return (point - before).dot(towards);
+}
+
 int depthOf(const Object& object) {
     int depth = 0;
     for (Ref<Object> at = object.parent(); at; at = at->parent()) ++depth;
@@ -63,7 +82,11 @@ int depthOf(const Object& object) {
 class LayerAwareDispatcher : public btCollisionDispatcher {
 public:
     LayerAwareDispatcher(btCollisionConfiguration& configuration, const ColliderIndex& colliders)
-        : btCollisionDispatcher(&configuration), colliders_(colliders) {}
+        : btCollisionDispatcher(&configuration), colliders_(colliders) {
+        // Scaled to a small item, the reach of a contact is less than it falls in a step: it would never
+        // settle.
+        setDispatcherFlags(getDispatcherFlags() & ~CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
+    }
 
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         if (!btCollisionDispatcher::needsCollision(a, b)) return false;
@@ -128,7 +151,12 @@ private:
             const ColliderEntry& a = entryAt(manifold.getBody0(), point.m_index0);
             const ColliderEntry& b = entryAt(manifold.getBody1(), point.m_index1);
             if (!colliders_.canMeet(a, b)) return manifold.clearManifold();
-            alignWithFace(point.m_normalWorldOnB, a.body ? b : a);
+            btVector3& normal = point.m_normalWorldOnB;
+            alignWithFace(normal, a.body ? b : a);
+            point.m_distance1 -=
+                keepUnderneath(point.m_positionWorldOnA, -normal, manifold.getBody0(), point.m_index0);
+            point.m_distance1 -=
+                keepUnderneath(point.m_positionWorldOnB, normal, manifold.getBody1(), point.m_index1);
             const PhysicsMaterial& ofA = a.collider.material;
             const PhysicsMaterial& ofB = b.collider.material;
             point.m_combinedFriction =
