@@ -98,9 +98,11 @@ inline constexpr std::string_view BattlePursueEnd = "BattlePursueEnd";
 inline constexpr std::string_view MainClickSound = "MainClickSound";
 }  // namespace gameSounds
 
-/// The throwables, which share the tag "Grenade".
+/// The player's throwables, which share the tag "Grenade", and the zombies' bombs.
 namespace itemNames {
 inline constexpr std::string_view Grenade = "Grenade";
 inline constexpr std::string_view FireBomb = "FireBomb";
 inline constexpr std::string_view Bottle = "Bottle";
+inline constexpr std::string_view BombDust = "BombDust";
+inline constexpr std::string_view BombSelf = "BombSelf";
 }  // namespace itemNames

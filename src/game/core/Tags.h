@@ -44,6 +44,7 @@ inline constexpr std::string_view Carried = "Carried";
 inline constexpr std::string_view Prop = "Prop";
 inline constexpr std::string_view Usable = "Usable";
 inline constexpr std::string_view Projectile = "Projectile";
+inline constexpr std::string_view Debris = "Debris";
 inline constexpr std::string_view Vault = "Vault";
 inline constexpr std::string_view Cover = "Cover";
 inline constexpr std::string_view Zone = "Zone";

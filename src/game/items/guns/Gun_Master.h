@@ -19,23 +19,12 @@ public:
     bool isSniper = false;       ///< aiming shows the scope
     FIELDS(isGunLoaded, shootTrigger, isBurstShoot, isFlameShoot, isBulletShoot, isSniper)
 
-    engine::Event<> EventGunInput;   ///< once for each ray or projectile
-    engine::Event<> EventGunOutput;  ///< each frame in which the gun is not being fired
-    engine::Event<const engine::Hit&, engine::Ref<engine::Object>> EventShotDefault;
-    engine::Event<const engine::Hit&, engine::Ref<engine::Object>> EventShotEnemy;
-    engine::Event<int> EventAmmoChanged;
-    engine::Event<float> EventSpeedCaptured;  ///< how far the ray's origin may scatter, in metres
-
-    void CallEventGunInput() { EventGunInput.raise(); }
-    void CallEventGunOutput() { EventGunOutput.raise(); }
-    void CallEventShotDefault(const engine::Hit& hPos, engine::Ref<engine::Object> hTransform) {
-        EventShotDefault.raise(hPos, hTransform);
-    }
-    void CallEventShotEnemy(const engine::Hit& hPos, engine::Ref<engine::Object> hTransform) {
-        EventShotEnemy.raise(hPos, hTransform);
-    }
-    void CallEventAmmoChanged(int curAmmo) { EventAmmoChanged.raise(curAmmo); }
-    void CallEventSpeedCaptured(float spd) { EventSpeedCaptured.raise(spd); }
+    HUB_EVENT(EventGunInput);   ///< once for each ray or projectile
+    HUB_EVENT(EventGunOutput);  ///< each frame in which the gun is not being fired
+    HUB_EVENT(EventShotDefault, const engine::Hit&, engine::Ref<engine::Object>);
+    HUB_EVENT(EventShotEnemy, const engine::Hit&, engine::Ref<engine::Object>);
+    HUB_EVENT(EventAmmoChanged, int);
+    HUB_EVENT(EventSpeedCaptured, float);  ///< how far the ray's origin may scatter, in metres
 };
 
 class Item_Info;
@@ -44,6 +33,9 @@ class Item_Info;
 class GunComponent : public ItemComponent {
 protected:
     void onCreate() override;
+
+    /// Its forward is where the player aims.
+    engine::Object& CamPivot() const;
 
     engine::Ref<Gun_Master> gunMaster;
     engine::Ref<Item_Info> itemInfo;

@@ -13,21 +13,13 @@ public:
     bool isFreezeMelee = false;
     FIELDS(isInUse, stopAnimTime, isFireMelee, isFreezeMelee)
 
-    engine::Event<> EventPlayerInput;  ///< an attack starts
-    engine::Event<const engine::Collision&, engine::Ref<engine::Object>> EventHit;
-    engine::Event<engine::Ref<engine::Object>> EventHitApplyForce;
+    HUB_EVENT(EventPlayerInput);  ///< an attack starts
+    HUB_EVENT(EventHit, const engine::Collision&, engine::Ref<engine::Object>);
+    HUB_EVENT(EventHitApplyForce, engine::Ref<engine::Object>);
     engine::Event<> EventMeleeReset;
-    engine::Event<> EventChangeMeleeAttack;
+    HUB_EVENT(EventChangeMeleeAttack);
 
-    void CallEventPlayerInput() { EventPlayerInput.raise(); }
-    void CallEventHit(const engine::Collision& hitCollision, engine::Ref<engine::Object> hitTransform) {
-        EventHit.raise(hitCollision, hitTransform);
-    }
-    void CallEventHitApplyForce(engine::Ref<engine::Object> hitTransform) {
-        EventHitApplyForce.raise(hitTransform);
-    }
     void CallEventMeleeRest() { EventMeleeReset.raise(); }
-    void CallEventChangeMeleeAttack() { EventChangeMeleeAttack.raise(); }
 };
 
 class Item_Info;

@@ -18,7 +18,7 @@ private:
     void onEnable() override;
     void onDisable() override;
 
-    engine::Sequence CoruMeleeStandardInput();
+    void PollControl();
     engine::Sequence CoruMeleeLookForce();
     void NormalMeleeAttack();
     void FinishingMeleeAttack();

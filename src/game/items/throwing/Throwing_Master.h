@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/core/GameComponent.h"
 
 namespace Tolvane {
 
@@ -11,25 +11,17 @@ public:
     bool isCanBroken = false;
     FIELDS(isCanBroken)
 
-    engine::Event<> EventGrenadeExplode;   ///< lights the fuse
-    engine::Event<> EventFireBombExplode;  ///< arms a fire bomb
-    engine::Event<> EventBrokenExplode;    ///< arms a bottle
-    engine::Event<> EventExplodeAfter;     ///< it has gone off
-    engine::Event<> EventThrowingOnGround;
-    engine::Event<> EventThrowingThrow;  ///< the player wants to throw it
-    engine::Event<> EventNPCThrow;
-
-    void CallEventGrenadeExplode() { EventGrenadeExplode.raise(); }
-    void CallEventFireBombExplode() { EventFireBombExplode.raise(); }
-    void CallEventBrokenExplode() { EventBrokenExplode.raise(); }
-    void CallEventExplodeAfter() { EventExplodeAfter.raise(); }
-    void CallEventThrowingOnGround() { EventThrowingOnGround.raise(); }
-    void CallEventThrowingThrow() { EventThrowingThrow.raise(); }
-    void CallEventNPCThrow() { EventNPCThrow.raise(); }
+    HUB_EVENT(EventGrenadeExplode);   ///< lights the fuse
+    HUB_EVENT(EventFireBombExplode);  ///< arms a fire bomb
+    HUB_EVENT(EventBrokenExplode);    ///< arms a bottle
+    HUB_EVENT(EventExplodeAfter);     ///< it has gone off
+    HUB_EVENT(EventThrowingOnGround);
+    HUB_EVENT(EventThrowingThrow);  ///< the player wants to throw it
+    HUB_EVENT(EventNPCThrow);
 };
 
 /// Base of the components that sit beside a throwable's hub.
-class ThrowingComponent : public engine::Component {
+class ThrowingComponent : public GameComponent {
 protected:
     void onCreate() override { throwingMaster = get<Throwing_Master>(); }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/items/guns/Gun_Master.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace Tolvane {
+
+/// Shows the crosshair while the player aims, opens it with movement and recoil, and tells the shot how far
+/// to scatter.
+class Gun_DynamicCrosshair : public GunComponent {
+public:
+    engine::Ref<engine::Object> canvasDynamicCrosshair;
+    engine::Ref<engine::Animator> crosshairAnimator;  ///< its float "Speed" opens the crosshair
+    float tempMoving = 0.0f;                          ///< the present spread
+    float playerSpeed = 0.0f;                         ///< the present scatter, in metres
+    FIELDS(canvasDynamicCrosshair, crosshairAnimator, tempMoving, playerSpeed)
+
+private:
+    void onEnable() override;
+
+    void FollowAim();
+    void ApplySpeedToAnimation();
+    void CapturePlayerSpeed();
+    void DisableMyUI() { Show(canvasDynamicCrosshair, false); }
+};
+
+}  // namespace Tolvane
