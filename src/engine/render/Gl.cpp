@@ -118,6 +118,11 @@ void Program::set(std::string_view uniform, std::span<const glm::vec4> values) c
     if (!values.empty()) glUniform4fv(location(uniform), static_cast<GLsizei>(values.size()), &values[0].x);
 }
 
+void Program::set(std::string_view sampler, int unit, const Texture& texture) const {
+    texture.bind(unit);
+    set(sampler, unit);
+}
+
 Texture::Texture(glm::ivec2 size, const TextureSettings& settings, const void* pixels)
     : handle_(glGenTextures, glDeleteTextures), size_(size), settings_(settings) {
     const GLenum target = settings.target;

@@ -19,6 +19,8 @@ class Assets;
 
 namespace engine::gl {
 
+class Texture;
+
 /// Owns one GL name.
 class Handle {
 public:
@@ -63,6 +65,8 @@ public:
     void set(std::string_view uniform, glm::vec4 value) const;
     void set(std::string_view uniform, const glm::mat4& value) const;
     void set(std::string_view uniform, std::span<const glm::vec4> values) const;
+    /// Binds the texture to the unit and points the sampler at it.
+    void set(std::string_view sampler, int unit, const Texture& texture) const;
 
 private:
     GLint location(std::string_view uniform) const;

@@ -26,7 +26,7 @@ public:
     bool castShadows = true;
     FIELDS(model, material, tint, rim, baked, castShadows)
 
-    /// For each of the model's bones, from the model's space to the world; empty for a rigid model.
+    /// From the model's space to the world, for this object and then for each bone; empty if rigid.
     virtual std::vector<Mat4> boneMatrices() const { return {}; }
 
 protected:

@@ -106,6 +106,8 @@ public:
     bool isAlive() const { return emitting_ || !particles_.empty(); }
 
     const std::vector<Particle>& particles() const { return particles_; }
+    /// The effect as it was at the last play().
+    const Asset<ParticleEffect>& playing() const { return playing_; }
     /// The share of the effect's light that shows now, 0..1.
     float lightLevel() const;
 

@@ -1,0 +1,95 @@
+// Colours are stored for display; light adds up in their squares.
+#include "facing.glsl"
+
+const int kLamps = 4;
+const float kFalloff = 4.0;  // as in Lamp::strengthAt
+const float kBounce = 0.2;   // the share of a lamp's light that reaches faces turned away from it
+const vec3 kDirt = vec3(0.42, 0.39, 0.31);
+
+in vec3 vOffset;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vAccent;
+in vec3 vShadow;
+flat in vec4 vFinish;
+
+uniform sampler2DArray uPatterns;
+uniform sampler3D uBakedLight;
+uniform sampler3D uBakedDirection;
+uniform vec4 uVolumeScale;   // w: metres in front of a surface at which its light is looked up
+uniform vec4 uVolumeOffset;  // w: the brightest light stored
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uShadow;  // towards the light; w: strength
+uniform vec3 uSkyLight;
+uniform vec3 uGroundLight;
+uniform vec3 uTowardsSun;
+uniform vec3 uSunColor;
+uniform vec4 uHaze;               // w: 1 / its distance squared
+uniform vec4 uLamps[kLamps * 3];  // for each: place and 1 / range squared, colour, cone
+uniform vec3 uRim;
+
+out vec4 oColor;
+
+float shadowOn(vec3 normal) {
+    float facing = clamp(dot(normal, uShadow.xyz), 0.0, 1.0);
+    float bias = 0.0006 + 0.0045 * (1.0 - facing);
+    float hidden = 1.0 - texture(uShadowMap, vec3(vShadow.xy, vShadow.z - bias));
+    vec2 aside = abs(vShadow.xy - 0.5);
+    float inMap = clamp((0.5 - max(aside.x, aside.y)) * 12.0, 0.0, 1.0);
+    // The light is nearly overhead, so only faces that look up can show a clean shadow.
+    return hidden * inMap * uShadow.w * clamp(facing * 2.5 - 1.0, 0.0, 1.0);
+}
+
+vec3 liveLight(vec3 normal) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < kLamps; ++i) {
+        vec3 toLamp = uLamps[i * 3].xyz - vOffset;
+        float squared = dot(toLamp, toLamp) + 1e-6;
+        toLamp *= inversesqrt(squared);
+        float reach = squared * uLamps[i * 3].w;
+        vec4 cone = uLamps[i * 3 + 2];
+        float share = max(1.0 - reach, 0.0) * clamp(cone.w - dot(cone.xyz, toLamp), 0.0, 1.0);
+        float facing = max(dot(normal, toLamp) * (1.0 - kBounce) + kBounce, 0.0);
+        sum += uLamps[i * 3 + 1].rgb * (share * share * facing / (1.0 + kFalloff * reach));
+    }
+    return sum;
+}
+
+void main() {
+    float glow = vFinish.y;
+    vec3 normal = faceNormal(vOffset);
+    float rangeSquared = dot(vOffset, vOffset);
+    vec3 toEye = -vOffset * inversesqrt(rangeSquared);
+
+    vec3 probe = (vOffset + normal * uVolumeScale.w) * uVolumeScale.xyz + uVolumeOffset.xyz;
+    vec4 baked = texture(uBakedLight, probe);
+    vec4 flow = texture(uBakedDirection, probe);
+    float openness = baked.a;
+
+    vec3 pattern = texture(uPatterns, vec3(vUv, vFinish.x), -0.6).rgb;
+    float dirt = min(vFinish.w * (pattern.b * (0.15 + 1.1 * flow.a) + 0.5 * (1.0 - openness)), 1.0);
+    vec3 paint = mix(vColor.rgb, vAccent, pattern.g) * (pattern.r * 2.0) * mix(vec3(1.0), kDirt, dirt);
+
+    // The mean direction to the baked lamps is short where they stand all around.
+    vec3 lamps = baked.rgb * baked.rgb * uVolumeOffset.w;
+    vec3 toLamps = flow.xyz * 2.0 - 1.0;
+    float agreement = length(toLamps) + 1e-4;
+    float facing = kBounce + (1.0 - kBounce) * (max(dot(normal, toLamps), 0.0) + 0.4 * (1.0 - agreement));
+    vec3 light = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5);
+    light = (light + uSunColor * max(dot(normal, uTowardsSun), 0.0)) * openness;
+    light += lamps * (facing * (0.4 + 0.6 * openness));
+    float unshadowed = 1.0 - shadowOn(normal);
+    light = light * unshadowed + liveLight(normal);
+
+    vec3 toGlint = toLamps + uTowardsSun * (uSunColor.g * 0.3);
+    float glint = max(dot(normal, normalize(normalize(toGlint + 1e-4) + toEye)), 0.0);
+    glint *= glint, glint *= glint, glint *= glint, glint *= glint, glint *= glint;
+    float gloss = vFinish.z * (1.0 - dirt) * unshadowed;
+    vec3 lit = paint * paint * light + (lamps * agreement + uSunColor * 0.4) * (glint * gloss * 0.3);
+
+    // A shoulder, so that bright light whitens instead of clipping.
+    vec3 color = sqrt(lit * inversesqrt(1.0 + lit * lit));
+    color = mix(color, paint, glow) + uRim * (0.12 + grazing(normal, toEye));
+    float clear = exp2(-rangeSquared * uHaze.w * (1.0 - 0.6 * glow));
+    oColor = vec4(mix(uHaze.rgb, color, clear), vColor.a);
+}

@@ -1,0 +1,284 @@
+#include "engine/render/Geometry.h"
+
+#include <deque>
+
+#include <glm/gtc/type_precision.hpp>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Patterns.h"
+#include "engine/render/RenderScene.h"
+
+namespace engine {
+namespace {
+
+constexpr float kBatchMetres = 8.0f;
+constexpr float kFlatOnGround = 0.06f;  // metres; anything lower is part of the floor
+
+/// All of a vertex but its position, as assets/shaders/surface.vert takes it.
+struct Finish {
+    Vec2 uv;
+    glm::u8vec4 color;
+    glm::u8vec4 accentAndGrime;
+    glm::u8vec4 patternGlowGloss;
+};
+
+glm::u8vec4 toBytes(Vec4 value) {
+    return glm::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f;
+}
+
+/// The axis along which a face gets its pattern. The weights keep 45-degree bevels from wavering.
+int projectionAxis(Vec3 normal) {
+    const Vec3 size = abs(normal) * Vec3(1.0f, 1.1f, 1.05f);
+    return size.y >= size.x && size.y >= size.z ? 1 : (size.x > size.z ? 0 : 2);
+}
+
+Finish finishOf(const Material& material, Color color, float tone, Vec3 position, int axis) {
+    const Vec2 metres(axis == 0 ? position.z : position.x, axis == 1 ? position.z : position.y);
+    const Vec3 accent = mix(color.rgb(), material.accent.rgb(), material.accent.a);
+    Finish finish{metres / (kPatternMetres * material.scale), toBytes({color.rgb() * tone, color.a}),
+                  toBytes({accent * tone, material.grime}), toBytes({0.0f, material.glow, material.gloss, 0.0f})};
+    finish.patternGlowGloss.x = static_cast<std::uint8_t>(material.pattern);
+    return finish;
+}
+
+/// Meshes gathered for one upload.
+struct Surface {
+    std::vector<Vec3> positions;
+    std::vector<Finish> finishes;
+    std::vector<std::uint32_t> sources;  ///< for each vertex, the mesh's own that it came from
+    std::vector<std::uint32_t> solid;
+    std::vector<std::uint32_t> clear;
+
+    void add(const Mesh& mesh, const Material* replacement, const Mat4& matrix, Color tint) {
+        std::vector<Vec3> placed;
+        placed.reserve(mesh.vertices.size());
+        for (const auto& vertex : mesh.vertices) placed.emplace_back(matrix * Vec4(vertex.position, 1.0f));
+        const bool mirrored = determinant(matrix) < 0.0f;
+
+        // A patterned vertex is needed once for each axis along which its faces are projected.
+        std::vector<std::array<std::optional<std::uint32_t>, 3>> made(mesh.vertices.size());
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const std::array corners{mesh.indices[i], mesh.indices[i + (mirrored ? 2 : 1)],
+                                     mesh.indices[i + (mirrored ? 1 : 2)]};
+            const Mesh::Vertex& first = mesh.vertices[corners[0]];
+            const Material& material = replacement ? *replacement : mesh.materials[first.material];
+            const Color color = (replacement ? replacement->color : first.color) * tint;
+            if (color.a <= 0.0f) continue;
+            const Vec3 normal = cross(placed[corners[1]] - placed[corners[0]], placed[corners[2]] - placed[corners[0]]);
+            const int axis = material.pattern == Pattern::None && material.grime <= 0.0f ? 0 : projectionAxis(normal);
+            for (const std::uint32_t corner : corners) {
+                std::optional<std::uint32_t>& index = made[corner][axis];
+                if (!index) {
+                    index = static_cast<std::uint32_t>(positions.size());
+                    positions.push_back(placed[corner]);
+                    finishes.push_back(finishOf(material, color, mesh.vertices[corner].tone, placed[corner], axis));
+                    sources.push_back(corner);
+                }
+                (color.a < 1.0f ? clear : solid).push_back(*index);
+            }
+        }
+    }
+};
+
+class SurfaceBuffers {
+public:
+    explicit SurfaceBuffers(Surface surface) : solid_(surface.solid.size()), clear_(surface.clear.size()) {
+        surface.solid.insert(surface.solid.end(), surface.clear.begin(), surface.clear.end());
+        positions_.write(surface.positions, GL_STATIC_DRAW);
+        finishes_.write(surface.finishes, GL_STATIC_DRAW);
+        indices_.write(surface.solid, GL_STATIC_DRAW);
+        connect(array_, positions_);
+    }
+
+    /// Makes `array` draw this surface with its vertices at `positions`.
+    void connect(gl::VertexArray& array, const gl::Buffer& positions) const {
+        array.attach(positions, sizeof(Vec3), {{0, 3, GL_FLOAT, 0}});
+        array.attach(finishes_, sizeof(Finish),
+                     {{1, 2, GL_FLOAT, offsetof(Finish, uv)},
+                      {2, 4, GL_UNSIGNED_BYTE, offsetof(Finish, color)},
+                      {3, 4, GL_UNSIGNED_BYTE, offsetof(Finish, accentAndGrime)},
+                      {4, 4, GL_UNSIGNED_BYTE, offsetof(Finish, patternGlowGloss)}});
+        array.attach(indices_);
+    }
+
+    DrawItem item(const Bounds& bounds) const {
+        return {.vertices = &array_, .solidIndices = solid_, .clearIndices = clear_, .bounds = bounds};
+    }
+
+private:
+    size_t solid_;
+    size_t clear_;
+    gl::Buffer positions_;
+    gl::Buffer finishes_;
+    gl::IndexBuffer indices_;
+    gl::VertexArray array_;
+};
+
+bool isBatched(const MeshRenderer& renderer) {
+    return renderer.baked && renderer.rim.a <= 0.0f;
+}
+
+bool castsShadow(const MeshRenderer& renderer, const Bounds& bounds, const Atmosphere& atmosphere) {
+    const float height = bounds.high.y - atmosphere.ground;
+    return renderer.castShadows && (!renderer.baked || (height > kFlatOnGround && height < atmosphere.furnitureHeight));
+}
+
+Bounds boundsOf(const MeshRenderer& renderer, std::span<const Mat4> bones) {
+    const Mesh& mesh = renderer.model->mesh();
+    return bones.size() == mesh.slotBounds.size() ? mesh.posedBounds(bones)
+                                                  : mesh.bounds.transformed(renderer.object().drawMatrix());
+}
+
+}  // namespace
+
+struct Geometry::Uploaded {
+    struct Pose {
+        gl::Buffer positions;
+        gl::VertexArray array;
+    };
+
+    Asset<Model> model;  ///< these two keep the cache's key alive
+    Asset<Material> material;
+    std::vector<std::uint32_t> sources;
+    SurfaceBuffers buffers;
+    std::deque<Pose> poses;
+    size_t posesInUse = 0;
+
+    const gl::VertexArray& pose(std::span<const Mat4> bones) {
+        if (posesInUse == poses.size()) {
+            Pose& added = poses.emplace_back();
+            buffers.connect(added.array, added.positions);
+        }
+        const std::vector<Vec3> posed = model->mesh().posed(bones);
+        std::vector<Vec3> positions;
+        positions.reserve(sources.size());
+        for (const std::uint32_t source : sources) positions.push_back(posed[source]);
+        Pose& slot = poses[posesInUse++];
+        slot.positions.write(positions);
+        return slot.array;
+    }
+};
+
+struct Geometry::Member {
+    std::shared_ptr<const Model> model;
+    std::shared_ptr<const Material> material;
+    Mat4 matrix;
+    Color tint;
+
+    bool operator==(const Member&) const = default;
+};
+
+struct Geometry::Batch {
+    std::vector<Member> members;
+    std::vector<Member> arriving;
+    Bounds bounds;
+    std::optional<SurfaceBuffers> buffers;  ///< made when the batch is first seen
+
+    DrawItem item() {
+        if (!buffers) {
+            Surface surface;
+            for (const Member& member : members)
+                surface.add(member.model->mesh(), member.material.get(), member.matrix, member.tint);
+            buffers.emplace(std::move(surface));
+        }
+        return buffers->item(bounds);
+    }
+};
+
+void DrawItem::draw(const gl::Program& program, size_t firstIndex, size_t indexCount) const {
+    if (indexCount == 0) return;
+    program.set("uModel", matrix);
+    glFrontFace(determinant(matrix) < 0.0f ? GL_CCW : GL_CW);
+    vertices->drawIndices(firstIndex, indexCount);
+}
+
+Geometry::Geometry() = default;
+Geometry::~Geometry() = default;
+
+void Geometry::beginFrame(const RenderScene& scene) {
+    posed_.clear();
+    for (const auto& [key, model] : models_) model->posesInUse = 0;
+
+    // Comparing each batch's members with last frame's notices every kind of change, so nothing has to report one.
+    for (const auto& [key, batch] : batches_) batch->bounds = {};
+    const Atmosphere atmosphere = scene.atmosphere();
+    for (const MeshRenderer* renderer : scene.meshes) {
+        if (!renderer->model || !isBatched(*renderer)) continue;
+        const Bounds bounds = boundsOf(*renderer, {});
+        if (bounds.isEmpty()) continue;
+        const glm::ivec3 square = floor(bounds.centre() / kBatchMetres);
+        auto& batch = batches_[{renderer->object().layer(), castsShadow(*renderer, bounds, atmosphere), square.x, square.z}];
+        if (!batch) batch = std::make_unique<Batch>();
+        batch->bounds.add(bounds);
+        batch->arriving.push_back(
+            {renderer->model.shared(), renderer->material.shared(), renderer->object().drawMatrix(), renderer->tint});
+    }
+    for (const auto& [key, batch] : batches_) {
+        // An emptied batch keeps its buffers for when its room is shown again.
+        if (!batch->arriving.empty() && batch->arriving != batch->members) {
+            std::swap(batch->members, batch->arriving);
+            batch->buffers.reset();
+        }
+        batch->arriving.clear();
+    }
+}
+
+std::vector<DrawItem> Geometry::collect(const RenderScene& scene, LayerMask layers,
+                                        const std::function<bool(const Bounds&)>& wanted) {
+    std::vector<DrawItem> items;
+    for (const auto& [key, batch] : batches_) {
+        if (batch->bounds.isEmpty() || !layers.contains(std::get<0>(key)) || !wanted(batch->bounds)) continue;
+        items.push_back(batch->item());
+        items.back().castsShadow = std::get<1>(key);
+    }
+    const Atmosphere atmosphere = scene.atmosphere();
+    for (const MeshRenderer* renderer : scene.meshes) {
+        if (!renderer->model || isBatched(*renderer) || !layers.contains(renderer->object().layer())) continue;
+        const Bounds bounds = boundsOf(*renderer, renderer->boneMatrices());
+        if (bounds.isEmpty() || renderer->tint.a <= 0.0f || !wanted(bounds)) continue;
+        items.push_back(itemOf(*renderer));
+        items.back().castsShadow = castsShadow(*renderer, bounds, atmosphere);
+    }
+    return items;
+}
+
+DrawItem Geometry::itemOf(const MeshRenderer& renderer) {
+    const std::vector<Mat4> bones = renderer.boneMatrices();
+    Uploaded& model = uploaded(renderer.model, renderer.material);
+    DrawItem item = model.buffers.item(boundsOf(renderer, bones));
+    if (bones.size() == renderer.model->mesh().slotBounds.size()) {
+        const gl::VertexArray*& posed = posed_[&renderer];
+        if (!posed) posed = &model.pose(bones);
+        item.vertices = posed;
+    } else {
+        item.matrix = renderer.object().drawMatrix();
+    }
+    item.tint = renderer.tint;
+    item.rim = renderer.rim;
+    if (item.tint.a < 1.0f) item.clearIndices += std::exchange(item.solidIndices, 0);
+    return item;
+}
+
+DrawItem Geometry::itemOf(const Asset<Model>& model, const Asset<Material>& material) {
+    return uploaded(model, material).buffers.item(model->mesh().bounds);
+}
+
+Geometry::Uploaded& Geometry::uploaded(const Asset<Model>& model, const Asset<Material>& material) {
+    std::unique_ptr<Uploaded>& slot = models_[{model.get(), material.get()}];
+    if (!slot) {
+        Surface surface;
+        surface.add(model->mesh(), material.get(), Mat4(1.0f), colors::white);
+        std::vector<std::uint32_t> sources = std::move(surface.sources);
+        slot = std::make_unique<Uploaded>(model, material, std::move(sources), SurfaceBuffers(std::move(surface)));
+    }
+    return *slot;
+}
+
+void Geometry::clear() {
+    posed_.clear();
+    batches_.clear();
+    models_.clear();
+}
+
+}  // namespace engine

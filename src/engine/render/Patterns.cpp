@@ -1,0 +1,253 @@
+#include "engine/render/Patterns.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+
+// The numbers in this file are brush strokes: each was chosen by eye, for the one place where it stands.
+namespace engine {
+namespace {
+
+using glm::smoothstep;
+
+constexpr int kPatternSize = 512;
+constexpr int kShapeSize = 64;
+constexpr int kCloudSize = 256;
+
+float hash(int x, int y, std::uint32_t seed) {
+    std::uint32_t bits = static_cast<std::uint32_t>(x) * 0x27d4eb2dU ^ static_cast<std::uint32_t>(y) * 0x165667b1U ^
+                         seed * 0x9e3779b9U;
+    bits = (bits ^ bits >> 15U) * 0x85ebca6bU;
+    bits = (bits ^ bits >> 13U) * 0xc2b2ae35U;
+    return static_cast<float>(bits >> 8U) / static_cast<float>(1U << 24U);
+}
+
+float fractal(Vec2 uv, int period, int octaves, std::uint32_t seed) {
+    float sum = 0.0f;
+    float total = 0.0f;
+    for (float weight = 1.0f; octaves > 0; --octaves, period *= 2, weight *= 0.55f) {
+        const Vec2 at = uv * static_cast<float>(period);
+        sum += weight * tilingNoise(at.x, at.y, period, seed++);
+        total += weight;
+    }
+    return sum / total;
+}
+
+std::uint8_t toByte(float value) {
+    return static_cast<std::uint8_t>(saturate(value) * 255.0f + 0.5f);
+}
+
+Vec2 centreOf(int x, int y, int size) {
+    return (Vec2(x, y) + 0.5f) / static_cast<float>(size);
+}
+
+/// One texel of fractal noise for each of a pattern's, computed once for all of them.
+class NoiseField {
+public:
+    NoiseField(int period, int octaves, std::uint32_t seed) {
+        for (int y = 0; y < kPatternSize; ++y)
+            for (int x = 0; x < kPatternSize; ++x)
+                values_.push_back(fractal(centreOf(x, y, kPatternSize), period, octaves, seed));
+    }
+    float operator()(int x, int y) const {
+        return values_[static_cast<size_t>((y & (kPatternSize - 1)) * kPatternSize + (x & (kPatternSize - 1)))];
+    }
+
+private:
+    std::vector<float> values_;
+};
+
+/// Where a texel lies in a grid of slabs.
+struct Slab {
+    float joint;  ///< 1 on the line between two
+    float edge;   ///< texels from that line
+    float luck;   ///< 0..1, the same all over one slab
+    bool odd;
+};
+
+Slab slabAt(int x, int y, int width, int height, int rowShift = 0) {
+    const int row = y / height;
+    x = (x + row * rowShift) % kPatternSize;
+    const int edge = std::min({x % width, width - 1 - x % width, y % height, height - 1 - y % height});
+    return {edge == 0 ? 1.0f : 0.0f, static_cast<float>(edge), hash(x / width, row, 7), (x / width + row) % 2 == 1};
+}
+
+struct Texel {
+    float brightness = 1.0f;
+    float accent = 0.0f;
+    float dirt = 0.0f;  ///< besides the damp that all patterns share
+};
+
+class PatternPainter {
+public:
+    float damp(int x, int y) const {
+        return 0.6f * smoothstep(0.48f, 0.62f, broad_(x, y)) + 0.4f * smoothstep(0.35f, 0.8f, medium_(x + 99, y));
+    }
+
+    Texel paint(Pattern pattern, int x, int y) const {
+        const float grit = hash(x, y, 3) - 0.5f;
+        const float mottle = medium_(x, y) - 0.5f;
+        switch (pattern) {
+            case Pattern::None: return {};
+            case Pattern::Plaster: return {1.0f + 0.12f * mottle + 0.03f * grit};
+            case Pattern::Concrete: {
+                const Slab slab = slabAt(x, y, 256, 256);
+                const float pore = grit > 0.494f ? 0.2f : 0.0f;
+                return {0.96f + 0.08f * slab.luck + 0.2f * mottle + 0.07f * grit - pore - 0.25f * crack(x, y),
+                        0.7f * slab.joint, seam(slab, 14.0f)};
+            }
+            case Pattern::Tiles:
+            case Pattern::Checker: {
+                const Slab slab = slabAt(x, y, 64, 64);
+                const float broken = slab.luck > 0.8f ? crack(x * 2, y * 2) : 0.0f;
+                const float shade = 0.93f + 0.14f * slab.luck + 0.07f * mottle - 0.3f * broken;
+                if (pattern == Pattern::Tiles) return {shade, slab.joint, seam(slab, 6.0f)};
+                return {shade - 0.15f * slab.joint, slab.odd ? 1.0f : 0.0f, seam(slab, 6.0f)};
+            }
+            case Pattern::Bricks: {
+                const Slab slab = slabAt(x, y, 64, 32, 32);
+                return {0.9f + 0.2f * slab.luck + 0.15f * mottle + 0.06f * grit, slab.joint, seam(slab, 4.0f)};
+            }
+            case Pattern::Planks: {
+                const Slab slab = slabAt(x, y * 5 / 4, 256, 32, 96);
+                return {0.8f + 0.22f * slab.luck + 0.2f * streak(x + static_cast<int>(slab.luck * 300), y), slab.joint};
+            }
+            case Pattern::Wood: {
+                const float vein = std::sin(static_cast<float>(y) * kPi / 8 + 22.0f * broad_(x, y * 2));
+                return {0.9f + 0.2f * streak(x, y), smoothstep(0.2f, 1.0f, vein)};
+            }
+            case Pattern::Metal: {
+                const float wear = smoothstep(0.56f, 0.62f, 0.6f * broad_(y, x) + 0.4f * medium_(x * 2, y * 2));
+                return {0.96f + 0.08f * streak(x, y) + 0.08f * mottle + 0.2f * grit * wear, wear};
+            }
+            case Pattern::Plate: {
+                const int dx = x % 16 - 8;
+                const int dy = (x / 16 + y / 16) % 2 == 0 ? y % 16 - 8 : 8 - y % 16;
+                const bool stud = std::abs(dx - dy) < 2 && std::abs(dx + dy) < 10;
+                return {1.0f + 0.15f * mottle - 0.4f * slabAt(x, y, 128, 128).joint, stud ? 1.0f : 0.0f};
+            }
+            case Pattern::Ribs: {
+                const float rise = static_cast<float>(y % 16) / 15.0f;
+                return {0.88f + 0.24f * rise + 0.1f * mottle, rise < 0.15f ? 1.0f : 0.0f};
+            }
+            case Pattern::Stripes:
+                return {1.0f + 0.15f * mottle, (x + y) / 32 % 2 == 0 ? 1.0f : 0.0f,
+                        smoothstep(0.62f, 0.7f, medium_(x * 2, y * 2))};
+            case Pattern::Carpet: {
+                const Slab slab = slabAt(x, y, 64, 64);
+                const float pile = (slab.odd ? streak(x, y) : streak(y, x)) - 0.5f;
+                return {(slab.odd ? 0.96f : 1.04f) + 0.12f * pile + 0.14f * grit, grit > 0.42f ? 0.6f : 0.0f};
+            }
+            case Pattern::Fabric:
+                return {((x / 2 + y / 2) % 2 == 0 ? 0.96f : 1.04f) + 0.08f * grit + 0.1f * mottle,
+                        smoothstep(0.55f, 0.7f, broad_(y, x))};
+            case Pattern::Panels: {
+                const Slab slab = slabAt(x, y, 128, 128);
+                const float stained = slab.luck < 0.15f ? 0.5f : 0.0f;
+                return {0.94f + 0.1f * slab.luck - (grit > 0.44f ? 0.15f : 0.0f), slab.edge < 2 ? 1.0f : 0.0f,
+                        stained + seam(slab, 10.0f)};
+            }
+            case Pattern::Stains: {
+                const float soak = 0.65f * broad_(y + 170, x) + 0.35f * medium_(x * 2, y * 2);
+                return {1.0f + 0.1f * mottle, smoothstep(0.53f, 0.58f, soak)};
+            }
+        }
+        return {};
+    }
+
+private:
+    float crack(int x, int y) const {
+        return (1.0f - smoothstep(0.001f, 0.005f, std::abs(broad_(y + 60, x + 210) - 0.5f))) *
+               smoothstep(0.52f, 0.6f, broad_(x + 300, y + 130));
+    }
+    /// Grain that runs along x.
+    float streak(int x, int y) const { return medium_(x, y * 12); }
+    static float seam(const Slab& slab, float width) { return 0.25f * (1.0f - saturate(slab.edge / width)); }
+
+    NoiseField broad_{3, 6, 11};
+    NoiseField medium_{12, 4, 23};
+};
+
+float coverOf(ParticleShape shape, Vec2 uv) {
+    const Vec2 at = uv * 2.0f - 1.0f;
+    const float reach = length(at);
+    const auto within = [](float value, float solid, float gone) { return 1.0f - smoothstep(solid, gone, value); };
+    const float lumps = fractal(uv, 4, 3, 5);
+    switch (shape) {
+        case ParticleShape::Soft: return within(reach, 0.0f, 1.0f) * within(reach, 0.0f, 1.6f);
+        case ParticleShape::Disc: return within(reach, 0.7f, 0.96f);
+        case ParticleShape::Smoke: return within(reach + 0.7f * (lumps - 0.3f), 0.15f, 1.0f) * (0.65f + 0.5f * lumps) * within(reach, 0.8f, 1.0f);
+        case ParticleShape::Flame: {
+            const float sway = 0.5f * (lumps - 0.5f) * uv.y;
+            return within(length(Vec2((at.x + sway) / (1.0f - 0.8f * uv.y), at.y)), 0.35f, 0.98f);
+        }
+        case ParticleShape::Star: {
+            const float ray = std::pow(std::abs(std::cos(2.5f * std::atan2(at.y, at.x))), 5.0f);
+            return within(reach / (0.42f + 0.56f * ray), 0.3f, 1.0f);
+        }
+        case ParticleShape::Ring: return smoothstep(0.55f, 0.86f, reach) * within(reach, 0.86f, 0.98f);
+        case ParticleShape::Shard:
+            return within(std::max({-at.y * 1.4f - at.x * 0.5f, at.x * 2.4f + at.y * 0.7f, at.y * 0.8f - at.x * 2.0f}), 0.6f, 0.72f);
+        case ParticleShape::Splat: return within(reach + 1.3f * (fractal(uv, 6, 2, 9) - 0.5f), 0.5f, 0.6f) * within(reach, 0.9f, 1.0f);
+    }
+    return 0.0f;
+}
+
+/// Out-of-focus dust: a faint disc in some cells of each of three grids.
+float specksAt(Vec2 uv) {
+    float sum = 0.0f;
+    for (const int cells : {5, 9, 19}) {
+        const Vec2 at = uv * static_cast<float>(cells);
+        const auto luck = [&](std::uint32_t seed) {
+            return hash(static_cast<int>(at.x) + cells * cells, static_cast<int>(at.y), seed);
+        };
+        const float radius = 0.12f + 0.2f * luck(1);
+        const Vec2 centre = radius + Vec2(luck(2), luck(3)) * (1.0f - 2.0f * radius);
+        sum += luck(4) * luck(4) * (1.0f - smoothstep(0.75f * radius, radius, distance(fract(at), centre)));
+    }
+    return 0.7f * sum + 0.35f * smoothstep(0.5f, 0.8f, fractal(uv, 5, 4, 41));
+}
+
+template <class Paint>
+TextureLayers paintLayers(int size, size_t count, Paint paint) {
+    TextureLayers layers{size, static_cast<int>(count), {}};
+    layers.texels.reserve(count * static_cast<size_t>(size * size) * paint(0, 0, 0).size());
+    for (int layer = 0; layer < layers.count; ++layer)
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                for (const float channel : paint(layer, x, y)) layers.texels.push_back(toByte(channel));
+    return layers;
+}
+
+}  // namespace
+
+float tilingNoise(float x, float y, int period, std::uint32_t seed) {
+    const Vec2 cell = floor(Vec2(x, y));
+    const Vec2 blend = smoothstep(0.0f, 1.0f, Vec2(x, y) - cell);
+    const auto corner = [&](int dx, int dy) {
+        return hash((static_cast<int>(cell.x) + dx) % period, (static_cast<int>(cell.y) + dy) % period, seed);
+    };
+    return Lerp(Lerp(corner(0, 0), corner(1, 0), blend.x), Lerp(corner(0, 1), corner(1, 1), blend.x), blend.y);
+}
+
+TextureLayers paintPatterns() {
+    const PatternPainter painter;
+    return paintLayers(kPatternSize, enumNames(Pattern{}).size(), [&](int layer, int x, int y) {
+        const Texel texel = painter.paint(static_cast<Pattern>(layer), x, y);
+        return std::array{texel.brightness * 0.5f, texel.accent, texel.dirt + painter.damp(x, y), 1.0f};
+    });
+}
+
+TextureLayers paintParticleShapes() {
+    return paintLayers(kShapeSize, enumNames(ParticleShape{}).size(), [](int layer, int x, int y) {
+        return std::array{coverOf(static_cast<ParticleShape>(layer), centreOf(x, y, kShapeSize))};
+    });
+}
+
+TextureLayers paintClouds() {
+    return paintLayers(kCloudSize, 1, [](int /*layer*/, int x, int y) {
+        const Vec2 uv = centreOf(x, y, kCloudSize);
+        return std::array{fractal(uv, 4, 4, 31), fractal(uv, 6, 3, 37), specksAt(uv), 1.0f};
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+// Private to the render folder: the textures that are computed rather than loaded.
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// Square layers, one after another.
+struct TextureLayers {
+    int size;
+    int count;
+    std::vector<std::uint8_t> texels;
+};
+
+inline constexpr float kPatternMetres = 4.0f;
+
+/// A layer for each Pattern: red is half the brightness, green the accent's share, blue the dirt.
+TextureLayers paintPatterns();
+/// A layer for each ParticleShape: one channel, its cover.
+TextureLayers paintParticleShapes();
+/// One tiling layer: red and green are two kinds of cloud, blue the specks on a lens.
+TextureLayers paintClouds();
+
+/// Value noise in 0..1 that repeats after `period` cells each way.
+float tilingNoise(float x, float y, int period, std::uint32_t seed);
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+// Private to the render folder.
+
+#include <map>
+#include <optional>
+
+#include "engine/render/EffectPass.h"
+#include "engine/render/HighlightPass.h"
+#include "engine/render/ParticlePass.h"
+#include "engine/render/Studio.h"
+#include "engine/render/SurfacePass.h"
+
+namespace engine {
+
+class Camera;
+
+/// Everything the renderer keeps on the GPU, and the order in which a frame is drawn.
+class Pipeline {
+public:
+    Pipeline(World& world, const RenderScene& scene);
+
+    /// `camera` and `overlay` may be null.
+    void drawFrame(const Camera* camera, Overlay* overlay, const gl::Framebuffer& screen);
+    void forgetScene();
+
+    Studio& studio() { return studio_; }
+    const gl::Texture& icon(const Asset<Model>& model);
+    const gl::Texture* textureOf(const Camera& camera) const;
+
+private:
+    struct Icon {
+        Asset<Model> model;  ///< keeps the key alive
+        gl::Target target;
+    };
+
+    View drawSurfaces(const Camera& camera, const Lighting& lighting, const FrameTargets& targets);
+    void drawTextureCameras(const Lighting& lighting);
+    void drawMainCamera(const Camera& camera, const Lighting& lighting, Overlay* overlay);
+
+    World& world_;
+    const RenderScene& scene_;
+    Geometry geometry_;
+    BakedLight bakedLight_;
+    SurfacePass surfaces_;
+    ParticlePass particles_;
+    HighlightPass highlights_;
+    EffectPass effects_;
+    Studio studio_;
+    gl::Program present_;
+    std::optional<FrameTargets> targets_;
+    std::map<const Camera*, FrameTargets> cameraTargets_;
+    std::map<const Model*, Icon> icons_;
+};
+
+}  // namespace engine
