@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ Engine::Engine(const EngineSettings& settings)
     world_.addSystem<Navigation>();
     world_.addSystem<Animation>();
     world_.addSystem<Audio>(settings.audioOutput);
+    world_.addSystem<Renderer>();
 }
 
 std::filesystem::path defaultAssetRoot() {

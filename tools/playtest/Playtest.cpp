@@ -106,6 +106,7 @@ Playtest::Playtest(const engine::EngineSettings& settings, std::string_view scen
     });
     addSceneCommands(*this);
     addInputCommands(*this);
+    addPictureCommands(*this);
     world().loadScene(scene.empty() ? world().project().firstScene : scene);
 }
 

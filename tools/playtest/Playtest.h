@@ -79,5 +79,6 @@ bool isCommand(std::string_view line);
 /// The groups of commands, each in a file of its own.
 void addSceneCommands(Playtest& playtest);
 void addInputCommands(Playtest& playtest);
+void addPictureCommands(Playtest& playtest);
 
 }  // namespace playtest

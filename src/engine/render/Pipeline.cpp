@@ -26,12 +26,14 @@ Quat quakeOf(const Camera& camera) {
     const auto* quake = effectOn<CameraQuake>(camera);
     if (!quake) return kNoRotation;
     const float share = saturate(quake->speed / kFullSpeed);
-    return euler(smoothNoise(camera.time().now * quake->speed * kJoltsPerSpeed) * (kDegreesAtFullSpeed * share * share));
+    return euler(smoothNoise(camera.time().now * quake->speed * kJoltsPerSpeed) *
+                 (kDegreesAtFullSpeed * share * share));
 }
 
 View viewOf(const Camera& camera) {
     const Mat4& matrix = camera.object().drawMatrix();
-    View view{poseMatrix(matrix[3], lookRotation(matrix[2], matrix[1]) * quakeOf(camera)), camera.projection()};
+    View view{poseMatrix(matrix[3], lookRotation(matrix[2], matrix[1]) * quakeOf(camera)),
+              camera.projection()};
     view.viewProjection = view.projection * inverse(view.pose);
     view.size = camera.pixelSize();
     view.layers = camera.layers & ~camera.hiddenLayers;
@@ -41,16 +43,21 @@ View viewOf(const Camera& camera) {
 }  // namespace
 
 Pipeline::Pipeline(World& world, const RenderScene& scene)
-    : world_(world), scene_(scene), surfaces_(world.assets()), particles_(world.assets()), highlights_(world.assets()),
-      effects_(world.assets()), studio_(world.assets(), geometry_, surfaces_),
+    : world_(world),
+      scene_(scene),
+      surfaces_(world.assets()),
+      particles_(world.assets()),
+      highlights_(world.assets()),
+      effects_(world.assets()),
+      studio_(world.assets(), geometry_, surfaces_),
       present_(world.assets(), "screen", "present") {}
 
-void Pipeline::drawFrame(const Camera* camera, Overlay* overlay, const gl::Framebuffer& screen) {
+void Pipeline::drawFrame(const Camera* camera, Overlay& overlay, const gl::Framebuffer& screen) {
     geometry_.beginFrame(scene_);
     bakedLight_.update(world_, scene_);
     const Lighting lighting = Lighting::of(scene_, bakedLight_, world_.time().now);
     drawTextureCameras(lighting);
-    if (overlay) overlay->prepare();
+    overlay.prepare();
     if (camera) drawMainCamera(*camera, lighting, overlay);
 
     screen.bind();
@@ -63,7 +70,7 @@ void Pipeline::drawFrame(const Camera* camera, Overlay* overlay, const gl::Frame
     } else {
         gl::clear(colors::black.rgba());
     }
-    if (overlay) overlay->drawOnScreen(world_.display().size);
+    overlay.drawOnScreen(world_.display().size);
 }
 
 View Pipeline::drawSurfaces(const Camera& camera, const Lighting& lighting, const FrameTargets& targets) {
@@ -89,25 +96,26 @@ void Pipeline::drawTextureCameras(const Lighting& lighting) {
     });
     for (const Camera* camera : scene_.cameras)
         if (camera->drawsToTexture())
-            drawSurfaces(*camera, lighting, cameraTargets_.try_emplace(camera, camera->pixelSize()).first->second);
+            drawSurfaces(*camera, lighting,
+                         cameraTargets_.try_emplace(camera, camera->pixelSize()).first->second);
 }
 
-void Pipeline::drawMainCamera(const Camera& camera, const Lighting& lighting, Overlay* overlay) {
+void Pipeline::drawMainCamera(const Camera& camera, const Lighting& lighting, Overlay& overlay) {
     if (const glm::ivec2 size = camera.pixelSize(); !targets_ || targets_->color.size() != size) {
         highlights_.forgetTargets();
         targets_.emplace(size);
     }
     const View view = drawSurfaces(camera, lighting, *targets_);
     if (!view.isOrthographic()) {
-        if (const auto* occlusion = effectOn<AmbientOcclusion>(camera)) effects_.drawOcclusion(*occlusion, view, *targets_);
+        if (const auto* occlusion = effectOn<AmbientOcclusion>(camera))
+            effects_.drawOcclusion(*occlusion, view, *targets_);
         particles_.draw(scene_, view, lighting, *targets_);
-        if (const auto* fog = effectOn<ScreenFog>(camera)) effects_.drawFog(*fog, world_.time().now, view, *targets_);
+        if (const auto* fog = effectOn<ScreenFog>(camera))
+            effects_.drawFog(*fog, world_.time().now, view, *targets_);
     }
     highlights_.draw(scene_, view, camera.outlinedLayers, geometry_, *targets_);
-    if (overlay) {
-        targets_->withDepth.bind();
-        overlay->drawInWorld(view);
-    }
+    targets_->withDepth.bind();
+    overlay.drawInWorld(view);
     if (const auto* post = effectOn<PostEffect>(camera)) effects_.drawPost(*post, view, *targets_);
 }
 
@@ -118,13 +126,15 @@ void Pipeline::forgetScene() {
 }
 
 const gl::Texture& Pipeline::icon(const Asset<Model>& model) {
-    if (const auto known = icons_.find(model.get()); known != icons_.end()) return known->second.target.texture;
+    if (const auto known = icons_.find(model.get()); known != icons_.end())
+        return known->second.target.texture;
     GLint framebuffer = 0;
     glm::ivec4 viewport;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     glGetIntegerv(GL_VIEWPORT, &viewport.x);
 
-    gl::Target& target = (icons_[model.get()] = {model, gl::Target(glm::ivec2(kIconPixels), {.mipmaps = true})}).target;
+    gl::Target& target =
+        (icons_[model.get()] = {model, gl::Target(glm::ivec2(kIconPixels), {.mipmaps = true})}).target;
     gl::clear({});
     studio_.portray(model, std::nullopt, target.framebuffer, {0, 0}, kIconPixels);
 

@@ -20,8 +20,8 @@ class Pipeline {
 public:
     Pipeline(World& world, const RenderScene& scene);
 
-    /// `camera` and `overlay` may be null.
-    void drawFrame(const Camera* camera, Overlay* overlay, const gl::Framebuffer& screen);
+    /// `camera` may be null.
+    void drawFrame(const Camera* camera, Overlay& overlay, const gl::Framebuffer& screen);
     void forgetScene();
 
     Studio& studio() { return studio_; }
@@ -36,7 +36,7 @@ private:
 
     View drawSurfaces(const Camera& camera, const Lighting& lighting, const FrameTargets& targets);
     void drawTextureCameras(const Lighting& lighting);
-    void drawMainCamera(const Camera& camera, const Lighting& lighting, Overlay* overlay);
+    void drawMainCamera(const Camera& camera, const Lighting& lighting, Overlay& overlay);
 
     World& world_;
     const RenderScene& scene_;

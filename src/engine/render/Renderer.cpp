@@ -11,6 +11,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Pipeline.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/UiPass.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -32,7 +33,8 @@ void makeContextWithoutDisplay() {
     require(SDL_GL_CreateContext(window) != nullptr);
 }
 
-/// A software rasteriser takes and frees megabytes each frame; glibc would return them to the kernel each time.
+/// A software rasteriser takes and frees megabytes each frame; glibc would return them to the kernel each
+/// time.
 void keepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int kMegabyte = 1 << 20;
@@ -47,7 +49,8 @@ Picture readPicture(const gl::Target& target) {
     Picture picture{size, std::vector<std::uint8_t>(static_cast<size_t>(rowBytes * size.y))};
     target.framebuffer.bind();
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
-    if (const GLenum error = glGetError(); error != GL_NO_ERROR) log::error("drawing raised GL error ", error);
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+        log::error("drawing raised GL error ", error);
     const auto row = [&](int y) { return picture.rgba.begin() + rowBytes * y; };
     for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
     return picture;
@@ -57,7 +60,8 @@ Picture readPicture(const gl::Target& target) {
 
 Color Picture::at(int x, int y) const {
     const auto channel = [&](int offset) {
-        return static_cast<float>(rgba.at(static_cast<size_t>((y * size.x + x) * kChannels + offset))) / 255.0f;
+        return static_cast<float>(rgba.at(static_cast<size_t>((y * size.x + x) * kChannels + offset))) /
+               255.0f;
     };
     return {channel(0), channel(1), channel(2), channel(3)};
 }
@@ -65,7 +69,8 @@ Color Picture::at(int x, int y) const {
 void Picture::savePng(const std::filesystem::path& file) const {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()),  // it is only read
-                                           size.x, size.y, 8 * kChannels, size.x * kChannels, SDL_PIXELFORMAT_RGBA32),
+                                           size.x, size.y, 8 * kChannels, size.x * kChannels,
+                                           SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
         throw std::runtime_error(concat("cannot write ", file.string(), ": ", SDL_GetError()));
@@ -81,7 +86,8 @@ Renderer::~Renderer() = default;
 
 Ref<Camera> Renderer::mainCamera() const {
     const auto& cameras = scene_->cameras;
-    const auto last = std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* each) { return !each->drawsToTexture(); });
+    const auto last =
+        std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* each) { return !each->drawsToTexture(); });
     return last == cameras.rend() ? nullptr : *last;
 }
 
@@ -90,20 +96,20 @@ Pipeline& Renderer::pipeline() {
         if (!SDL_GL_GetCurrentContext()) makeContextWithoutDisplay();
         keepFreedMemory();
         pipeline_ = std::make_unique<Pipeline>(world(), *scene_);
+        overlay_ = std::make_unique<UiPass>(world());
     }
-    if (!overlay_ && makeOverlay_) overlay_ = makeOverlay_();
     return *pipeline_;
 }
 
 void Renderer::draw() {
     Pipeline& passes = pipeline();
-    passes.drawFrame(mainCamera().get(), overlay_.get(), gl::Framebuffer::window(world().display().size));
+    passes.drawFrame(mainCamera().get(), *overlay_, gl::Framebuffer::window(world().display().size));
 }
 
 Picture Renderer::capture() {
     Pipeline& passes = pipeline();
     const gl::Target screen(world().display().size);
-    passes.drawFrame(mainCamera().get(), overlay_.get(), screen.framebuffer);
+    passes.drawFrame(mainCamera().get(), *overlay_, screen.framebuffer);
     return readPicture(screen);
 }
 

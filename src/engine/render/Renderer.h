@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -59,7 +58,6 @@ public:
 
     // --- For the UI pass. Textures have premultiplied alpha and their bottom row at v = 0. ---
 
-    void setOverlay(std::function<std::unique_ptr<Overlay>()> make) { makeOverlay_ = std::move(make); }
     /// A square picture of the model on a clear ground, drawn at the first call. That call disturbs all GL
     /// state but the framebuffer and the viewport.
     const gl::Texture& icon(const Asset<Model>& model);
@@ -75,7 +73,6 @@ private:
 
     std::unique_ptr<RenderScene> scene_;
     std::unique_ptr<Pipeline> pipeline_;
-    std::function<std::unique_ptr<Overlay>()> makeOverlay_;
     std::unique_ptr<Overlay> overlay_;
 };
 
