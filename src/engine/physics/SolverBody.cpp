@@ -10,11 +10,13 @@ namespace {
 constexpr float kRestingSpeed = 0.08f;  // metres a second
 constexpr float kRestingSpin = 0.5f;    // radians a second
 constexpr float kMaxSpin = 25.0f;       // radians a second
-/// Extra angular drag while touching something; without it a bottle rolls for ever.
-constexpr float kRollingDrag = 2.5f;
+/// Extra angular drag from a contact or a joint; without it a bottle rolls and a limb swings for ever.
+constexpr float kFrictionDrag = 2.5f;
 /// Metres. No body turns more easily than a ring this wide: slim limbs would whirl and tear at their joints.
 constexpr float kLeastGyrationRadius = 0.04f;
 constexpr float kLeastGyrationRadiusOfBone = 0.15f;
+/// Per second: how briskly a bone that goes limp starts towards the middle of its range.
+constexpr float kSlumpRate = 4.0f;
 
 float keptAfterDrag(float drag) {
     return std::max(0.0f, 1.0f - drag * Time::kStep);
@@ -137,7 +139,7 @@ void SolverBody::applyForces() {
 
     const Vec3 moment = pending.moment - cross(owner_.rotation() * centerOfMass_, pending.offCenterImpulse);
     const Vec3 spin = owner_.spin_ + fromBullet(bullet_->getInvInertiaTensorWorld() * toBullet(moment));
-    const float spinKept = keptAfterDrag(owner_.angularDrag + (pending.touching ? kRollingDrag : 0.0f));
+    const float spinKept = keptAfterDrag(owner_.angularDrag + (pending.touching || joint_ ? kFrictionDrag : 0.0f));
     bullet_->setAngularVelocity(toBullet(limited(spin * freeTurns * spinKept, kMaxSpin)));
 }
 
@@ -182,7 +184,10 @@ void SolverBody::jointTo(SolverBody& parent) {
         joint->setLimit(3 + axis, std::min(-bone.maxAngles[axis] * kDegToRad, now),
                         std::max(-bone.minAngles[axis] * kDegToRad, now));
     }
-    world_.addConstraint(joint.get());
+    // Left alone, a figure on straight legs would balance like a statue.
+const Vec3 slump = owner_.rotation() * ((bone.minAngles + bone.maxAngles) * 0.5f * kDegToRad * kSlumpRate);
+bullet_->setAngularVelocity(bullet_->getAngularVelocity() + toBullet(slump));
+world_.addConstraint(joint.get());
     joint_ = std::move(joint);
     jointParent_ = &parent;
 }

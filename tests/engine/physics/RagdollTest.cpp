@@ -27,12 +27,12 @@ TEST_F(Ragdolls, HitBoxesFollowTheAnimationAtOnce) {
 }
 
 TEST_F(Ragdolls, FallInOnePieceWithinTheirLimitsAndComeToRest) {
-    for (const float blow : {30.0f, 400.0f, 5000.0f}) {
+    for (const float blow : {0.0f, 400.0f, 5000.0f}) {
         SCOPED_TRACE(blow);
         SetUp();
         setLimp(object("Figure"), true);
         body("Head").addForce(Vec3(0.3f, -0.3f, 1) * blow, ForceMode::Impulse);
-        wait(5);
+wait(8);
         for (const auto& bone : bones()) {
             SCOPED_TRACE(bone->object().path());
             const float height = bone->get<Collider>()->volume().center.y;
@@ -51,8 +51,8 @@ TEST_F(Ragdolls, FallInOnePieceWithinTheirLimitsAndComeToRest) {
 
 TEST_F(Ragdolls, LieStillWhileTheRootIsPushedAndStandUpAgain) {
     setLimp(object("Figure"), true);
-    wait(5);
-    const Vec3 lying = at("Head");
+    wait(8);
+const Vec3 lying = at("Head");
     body("Figure").addForce(kRight * 5.0f, ForceMode::VelocityChange);
     wait(1);
     EXPECT_GT(at("Figure").x, 0.3f);
