@@ -230,10 +230,10 @@ void Solver::matchBodies() {
         const auto attached = colliders_.attachedTo(*member.owner);
         if (member.body && !member.body->isCurrent(attached)) dropBody(member);
         if (!member.owner->isDynamic()) {
-member.owner->stop();  // for tools, which write the field without setKinematic()
-continue;
-}
-if (!member.body) member.body = std::make_unique<SolverBody>(*member.owner, attached, *world_);
+            member.owner->stop();  // for tools, which write the field without setKinematic()
+            continue;
+        }
+        if (!member.body) member.body = std::make_unique<SolverBody>(*member.owner, attached, *world_);
         byDepth.emplace_back(depthOf(member.owner->object()), i);
     }
     std::ranges::sort(byDepth);

@@ -139,7 +139,8 @@ void SolverBody::applyForces() {
 
     const Vec3 moment = pending.moment - cross(owner_.rotation() * centerOfMass_, pending.offCenterImpulse);
     const Vec3 spin = owner_.spin_ + fromBullet(bullet_->getInvInertiaTensorWorld() * toBullet(moment));
-    const float spinKept = keptAfterDrag(owner_.angularDrag + (pending.touching || joint_ ? kFrictionDrag : 0.0f));
+    const float spinKept =
+        keptAfterDrag(owner_.angularDrag + (pending.touching || joint_ ? kFrictionDrag : 0.0f));
     bullet_->setAngularVelocity(toBullet(limited(spin * freeTurns * spinKept, kMaxSpin)));
 }
 
@@ -185,9 +186,10 @@ void SolverBody::jointTo(SolverBody& parent) {
                         std::max(-bone.minAngles[axis] * kDegToRad, now));
     }
     // Left alone, a figure on straight legs would balance like a statue.
-const Vec3 slump = owner_.rotation() * ((bone.minAngles + bone.maxAngles) * 0.5f * kDegToRad * kSlumpRate);
-bullet_->setAngularVelocity(bullet_->getAngularVelocity() + toBullet(slump));
-world_.addConstraint(joint.get());
+    const Vec3 slump =
+        owner_.rotation() * ((bone.minAngles + bone.maxAngles) * 0.5f * kDegToRad * kSlumpRate);
+    bullet_->setAngularVelocity(bullet_->getAngularVelocity() + toBullet(slump));
+    world_.addConstraint(joint.get());
     joint_ = std::move(joint);
     jointParent_ = &parent;
 }
