@@ -77,7 +77,8 @@ void main() {
     float facing = kBounce + (1.0 - kBounce) * (max(dot(normal, toLamps), 0.0) + 0.4 * (1.0 - agreement));
     vec3 light = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5);
     light = (light + uSunColor * max(dot(normal, uTowardsSun), 0.0)) * openness;
-    light += lamps * (facing * (0.4 + 0.6 * openness));
+    // Lamps have shades: they pool on the floor and leave the ceiling dim.
+    light += lamps * (facing * (0.4 + 0.6 * openness) * (0.9 + 0.55 * normal.y));
     float unshadowed = 1.0 - shadowOn(normal);
     light = light * unshadowed + liveLight(normal);
 

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
@@ -30,6 +32,28 @@ Json shot(Playtest& playtest, const Arguments& arguments) {
     camera.setLocalPose(position, rotation);
     picture.savePng(arguments.text(0));
     return {};
+}
+
+/// drawtime N: plays and draws N frames, after one to warm up, and answers with their wall-clock
+/// milliseconds.
+Json drawTime(Playtest& playtest, const Arguments& arguments) {
+    using Clock = std::chrono::steady_clock;
+    rendererOf(playtest).capture();
+    std::vector<double> times(static_cast<std::size_t>(std::max(arguments.number(0), 1.0f)));
+    for (double& time : times) {
+        const Clock::time_point start = Clock::now();
+        playtest.frames(1);
+        rendererOf(playtest).capture();
+        time = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    std::ranges::sort(times);
+    const auto percentile = [&](std::size_t share) {
+        return std::round(times[(times.size() - 1) * share / 100] * 10) / 10;
+    };
+    return {{"least", percentile(0)},
+            {"median", percentile(50)},
+            {"p99", percentile(99)},
+            {"most", percentile(100)}};
 }
 
 /// A word names a model or, with a final slash, all those of a subfolder of assets/models/.
@@ -65,6 +89,8 @@ Json sheet(Playtest& playtest, const Arguments& arguments, const std::vector<std
 
 void addPictureCommands(Playtest& playtest) {
     playtest.addCommand("shot", [&](const Arguments& arguments) { return shot(playtest, arguments); });
+    playtest.addCommand("drawtime",
+                        [&](const Arguments& arguments) { return drawTime(playtest, arguments); });
     // sheet FILE.png MODEL...: each as its icon shows it.
     playtest.addCommand(
         "sheet", [&](const Arguments& arguments) { return sheet(playtest, arguments, {std::nullopt}); });

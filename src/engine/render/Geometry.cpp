@@ -37,7 +37,8 @@ Finish finishOf(const Material& material, Color color, float tone, Vec3 position
     const Vec2 metres(axis == 0 ? position.z : position.x, axis == 1 ? position.z : position.y);
     const Vec3 accent = mix(color.rgb(), material.accent.rgb(), material.accent.a);
     Finish finish{metres / (kPatternMetres * material.scale), toBytes({color.rgb() * tone, color.a}),
-                  toBytes({accent * tone, material.grime}), toBytes({0.0f, material.glow, material.gloss, 0.0f})};
+                  toBytes({accent * tone, material.grime}),
+                  toBytes({0.0f, material.glow, material.gloss, 0.0f})};
     finish.patternGlowGloss.x = static_cast<std::uint8_t>(material.pattern);
     return finish;
 }
@@ -65,14 +66,17 @@ struct Surface {
             const Material& material = replacement ? *replacement : mesh.materials[first.material];
             const Color color = (replacement ? replacement->color : first.color) * tint;
             if (color.a <= 0.0f) continue;
-            const Vec3 normal = cross(placed[corners[1]] - placed[corners[0]], placed[corners[2]] - placed[corners[0]]);
-            const int axis = material.pattern == Pattern::None && material.grime <= 0.0f ? 0 : projectionAxis(normal);
+            const Vec3 normal =
+                cross(placed[corners[1]] - placed[corners[0]], placed[corners[2]] - placed[corners[0]]);
+            const int axis =
+                material.pattern == Pattern::None && material.grime <= 0.0f ? 0 : projectionAxis(normal);
             for (const std::uint32_t corner : corners) {
                 std::optional<std::uint32_t>& index = made[corner][axis];
                 if (!index) {
                     index = static_cast<std::uint32_t>(positions.size());
                     positions.push_back(placed[corner]);
-                    finishes.push_back(finishOf(material, color, mesh.vertices[corner].tone, placed[corner], axis));
+                    finishes.push_back(
+                        finishOf(material, color, mesh.vertices[corner].tone, placed[corner], axis));
                     sources.push_back(corner);
                 }
                 (color.a < 1.0f ? clear : solid).push_back(*index);
@@ -121,7 +125,8 @@ bool isBatched(const MeshRenderer& renderer) {
 
 bool castsShadow(const MeshRenderer& renderer, const Bounds& bounds, const Atmosphere& atmosphere) {
     const float height = bounds.high.y - atmosphere.ground;
-    return renderer.castShadows && (!renderer.baked || (height > kFlatOnGround && height < atmosphere.furnitureHeight));
+    return renderer.castShadows &&
+           (!renderer.baked || (height > kFlatOnGround && height < atmosphere.furnitureHeight));
 }
 
 Bounds boundsOf(const MeshRenderer& renderer, std::span<const Mat4> bones) {
@@ -200,7 +205,8 @@ void Geometry::beginFrame(const RenderScene& scene) {
     posed_.clear();
     for (const auto& [key, model] : models_) model->posesInUse = 0;
 
-    // Comparing each batch's members with last frame's notices every kind of change, so nothing has to report one.
+    // Comparing each batch's members with last frame's notices every kind of change, so nothing has to report
+    // one.
     for (const auto& [key, batch] : batches_) batch->bounds = {};
     const Atmosphere atmosphere = scene.atmosphere();
     for (const MeshRenderer* renderer : scene.meshes) {
@@ -208,11 +214,12 @@ void Geometry::beginFrame(const RenderScene& scene) {
         const Bounds bounds = boundsOf(*renderer, {});
         if (bounds.isEmpty()) continue;
         const glm::ivec3 square = floor(bounds.centre() / kBatchMetres);
-        auto& batch = batches_[{renderer->object().layer(), castsShadow(*renderer, bounds, atmosphere), square.x, square.z}];
+        auto& batch = batches_[{renderer->object().layer(), castsShadow(*renderer, bounds, atmosphere),
+                                square.x, square.z}];
         if (!batch) batch = std::make_unique<Batch>();
         batch->bounds.add(bounds);
-        batch->arriving.push_back(
-            {renderer->model.shared(), renderer->material.shared(), renderer->object().drawMatrix(), renderer->tint});
+        batch->arriving.push_back({renderer->model.shared(), renderer->material.shared(),
+                                   renderer->object().drawMatrix(), renderer->tint});
     }
     for (const auto& [key, batch] : batches_) {
         // An emptied batch keeps its buffers for when its room is shown again.
@@ -234,7 +241,8 @@ std::vector<DrawItem> Geometry::collect(const RenderScene& scene, LayerMask laye
     }
     const Atmosphere atmosphere = scene.atmosphere();
     for (const MeshRenderer* renderer : scene.meshes) {
-        if (!renderer->model || isBatched(*renderer) || !layers.contains(renderer->object().layer())) continue;
+        if (!renderer->model || isBatched(*renderer) || !layers.contains(renderer->object().layer()))
+            continue;
         const Bounds bounds = boundsOf(*renderer, renderer->boneMatrices());
         if (bounds.isEmpty() || renderer->tint.a <= 0.0f || !wanted(bounds)) continue;
         items.push_back(itemOf(*renderer));
@@ -254,6 +262,7 @@ DrawItem Geometry::itemOf(const MeshRenderer& renderer) {
     } else {
         item.matrix = renderer.object().drawMatrix();
     }
+    item.movable = !renderer.baked;
     item.tint = renderer.tint;
     item.rim = renderer.rim;
     if (item.tint.a < 1.0f) item.clearIndices += std::exchange(item.solidIndices, 0);
@@ -270,7 +279,8 @@ Geometry::Uploaded& Geometry::uploaded(const Asset<Model>& model, const Asset<Ma
         Surface surface;
         surface.add(model->mesh(), material.get(), Mat4(1.0f), colors::white);
         std::vector<std::uint32_t> sources = std::move(surface.sources);
-        slot = std::make_unique<Uploaded>(model, material, std::move(sources), SurfaceBuffers(std::move(surface)));
+        slot = std::make_unique<Uploaded>(model, material, std::move(sources),
+                                          SurfaceBuffers(std::move(surface)));
     }
     return *slot;
 }

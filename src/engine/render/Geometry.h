@@ -29,6 +29,7 @@ struct DrawItem {
     Color tint;
     Color rim = colors::clear;
     bool castsShadow = false;
+    bool movable = false;  ///< not part of the baked light
 
     /// Sets the program's uModel and draws.
     void draw(const gl::Program& program, size_t firstIndex, size_t indexCount) const;

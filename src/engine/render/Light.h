@@ -38,11 +38,11 @@ private:
 
 /// The air of a scene. A scene without an Ambience has these defaults; of several, the last enabled counts.
 struct Atmosphere {
-    Color skyLight{0.36f, 0.44f, 0.5f};      ///< how a white surface that looks up appears far from any lamp
-    Color groundLight{0.25f, 0.29f, 0.32f};  ///< the same for one that looks down
+    Color skyLight{0.33f, 0.45f, 0.51f};     ///< how a white surface that looks up appears far from any lamp
+    Color groundLight{0.21f, 0.29f, 0.33f};  ///< the same for one that looks down
     Color haze{0.05f, 0.085f, 0.1f};         ///< what distance fades to
     float hazeDistance = 30.0f;              ///< metres at which it has half faded
-    float shadowStrength = 0.6f;             ///< 0..1
+    float shadowStrength = 0.65f;            ///< 0..1
     Vec3 shadowDirection{0.25f, -1.0f, 0.18f};  ///< along which people and furniture throw their shadows
     float ground = 0.0f;                        ///< height of the floor, on which particles land
     /// Metres above the ground. Baked things that reach higher are the building, and throw no sharp shadow.

@@ -73,11 +73,11 @@ void Pipeline::drawFrame(const Camera* camera, Overlay& overlay, const gl::Frame
     overlay.drawOnScreen(world_.display().size);
 }
 
-View Pipeline::drawSurfaces(const Camera& camera, const Lighting& lighting, const FrameTargets& targets) {
-    const View view = viewOf(camera);
+std::vector<DrawItem> Pipeline::drawSurfaces(const Camera& camera, const View& view, const Lighting& lighting,
+                                             const FrameTargets& targets) {
     const Frustum frustum(view.viewProjection);
     const Atmosphere& air = lighting.atmosphere;
-    const std::vector<DrawItem> items = geometry_.collect(scene_, view.layers, [&](const Bounds& bounds) {
+    std::vector<DrawItem> items = geometry_.collect(scene_, view.layers, [&](const Bounds& bounds) {
         return frustum.touches({bounds.low - kShadowCast, bounds.high + kShadowCast}) &&
                (view.isOrthographic() || bounds.distanceTo(view.eye()) < kLostInHaze * air.hazeDistance);
     });
@@ -86,7 +86,7 @@ View Pipeline::drawSurfaces(const Camera& camera, const Lighting& lighting, cons
     const Color background = camera.background.value_or(air.haze);
     gl::clear(Vec4(background.rgb(), 1.0f) * background.a);
     surfaces_.draw(view, lighting, items);
-    return view;
+    return items;
 }
 
 void Pipeline::drawTextureCameras(const Lighting& lighting) {
@@ -96,7 +96,7 @@ void Pipeline::drawTextureCameras(const Lighting& lighting) {
     });
     for (const Camera* camera : scene_.cameras)
         if (camera->drawsToTexture())
-            drawSurfaces(*camera, lighting,
+            drawSurfaces(*camera, viewOf(*camera), lighting,
                          cameraTargets_.try_emplace(camera, camera->pixelSize()).first->second);
 }
 
@@ -105,11 +105,12 @@ void Pipeline::drawMainCamera(const Camera& camera, const Lighting& lighting, Ov
         highlights_.forgetTargets();
         targets_.emplace(size);
     }
-    const View view = drawSurfaces(camera, lighting, *targets_);
+    const View view = viewOf(camera);
+    const std::vector<DrawItem> items = drawSurfaces(camera, view, lighting, *targets_);
     if (!view.isOrthographic()) {
         if (const auto* occlusion = effectOn<AmbientOcclusion>(camera))
             effects_.drawOcclusion(*occlusion, view, *targets_);
-        particles_.draw(scene_, view, lighting, *targets_);
+        particles_.draw(scene_, items, view, lighting, *targets_);
         if (const auto* fog = effectOn<ScreenFog>(camera))
             effects_.drawFog(*fog, world_.time().now, view, *targets_);
     }

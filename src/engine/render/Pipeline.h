@@ -34,7 +34,9 @@ private:
         gl::Target target;
     };
 
-    View drawSurfaces(const Camera& camera, const Lighting& lighting, const FrameTargets& targets);
+    /// Returns what it drew.
+    std::vector<DrawItem> drawSurfaces(const Camera& camera, const View& view, const Lighting& lighting,
+                                       const FrameTargets& targets);
     void drawTextureCameras(const Lighting& lighting);
     void drawMainCamera(const Camera& camera, const Lighting& lighting, Overlay& overlay);
 

@@ -18,12 +18,14 @@ constexpr Vec3 kKeyLight{1.05f, 0.98f, 0.86f};
 constexpr Color kRim{0.6f, 0.75f, 0.85f, 0.3f};
 
 Vec3 iconAngles(const Model& model) {
-    constexpr float kLong = 1.7f;  // times its other sizes
+    constexpr float kLong = 1.7f;           // times its other sizes
+    constexpr float kLargestInHand = 1.6f;  // metres
     constexpr Vec3 kFromFront{20.0f, 210.0f, 0.0f};
     constexpr Vec3 kLyingFromSide{10.0f, 282.0f, -25.0f};
     constexpr Vec3 kStandingAslant{15.0f, 240.0f, 30.0f};
     if (model.root().iconView) return *model.root().iconView;
     const Vec3 size = model.mesh().bounds.size();
+    if (length(size) > kLargestInHand) return kFromFront;
     if (size.z > kLong * size.x && size.z > size.y) return kLyingFromSide;
     return size.y > 2.0f * kLong * std::max(size.x, size.z) ? kStandingAslant : kFromFront;
 }
@@ -35,7 +37,8 @@ View frame(const Mesh& mesh, Quat rotation, int pixels) {
     const float size = length(seen.size());
     const float half = 0.5f * kMargin * std::max(seen.size().x, seen.size().y);
     View view{poseMatrix(rotation * (seen.centre() - kForward * (size * kCameraDistance)), rotation),
-              glm::ortho(-half, half, -half, half, size * (kCameraDistance - 1.0f), size * (kCameraDistance + 1.0f))};
+              glm::ortho(-half, half, -half, half, size * (kCameraDistance - 1.0f),
+                         size * (kCameraDistance + 1.0f))};
     view.viewProjection = view.projection * inverse(view.pose);
     view.size = glm::ivec2(pixels);
     return view;
