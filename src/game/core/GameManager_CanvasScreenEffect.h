@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/core/GameComponent.h"
+
+namespace engine {
+class Image;
+}
+
+namespace Tolvane {
+
+/// The full-screen overlays and the eyelids. Their ramps take one step a frame, paused or not.
+class GameManager_CanvasScreenEffect : public GameComponent {
+private:
+    /// Alpha per frame up and down, and the level where the way up ends.
+    struct Ramp {
+        float rise;
+        float top;
+        float fall;
+    };
+    struct Overlay {
+        Ramp ramp;
+        engine::Ref<engine::Image> image = {};
+        float alpha = 0.0f;
+        engine::SequenceHandle running = {};
+
+        void SetAlpha(float level);
+    };
+
+    void onEnable() override;
+    void onFirstFrame() override { ResetDissolveCanvas(); }
+
+    /// Up and down again. Flashes that overlap share the overlay's alpha.
+    void Flash(Overlay& overlay);
+    /// Up to stay, or down; either ends the other.
+    void Veil(Overlay& overlay, bool on);
+    void ResetDissolveCanvas();
+    engine::Sequence CoruFlash(Overlay* overlay);
+    engine::Sequence CoruRise(Overlay* overlay);
+    engine::Sequence CoruFall(Overlay* overlay);
+    engine::Sequence CoruBlink(float from, float to);
+
+    Overlay hurt{.ramp = {0.2f, 0.8f, 0.01f}};
+    Overlay recovery{.ramp = {0.1f, 0.6f, 0.005f}};
+    Overlay pause{.ramp = {0.5f, 0.4f, 0.1f}};
+    Overlay dissolve{.ramp = {0.01f, 2.0f, 0.02f}};  ///< the levels above 1 hold the screen black
+    Overlay halfSight{.ramp = {0.05f, 1.0f, 0.05f}};
+    engine::SequenceHandle blink;
+};
+
+}  // namespace Tolvane

@@ -1,0 +1,49 @@
+#include "game/ui/GameManager_ToggleTutorialUI.h"
+
+#include "engine/scene/Register.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+#include "game/core/GameManager_Language.h"
+
+namespace Tolvane {
+
+REGISTER_COMPONENT(GameManager_ToggleTutorialUI);
+
+void GameManager_ToggleTutorialUI::onEnable() {
+    tutorialPanelInfo = FindUI("CanvasTutorial/PanelTutorialInfo");
+    tutorialInfoText = FindUI<engine::Label>("CanvasTutorial/PanelTutorialInfo/TextTutorialInfo");
+    tutoArrowImage = FindUI("CanvasTutorial/ImageTutorialArrow");
+    listen(GameMaster()->EventTutorialUIToggle, &GameManager_ToggleTutorialUI::ToggleTutorialUI);
+    listen(GameMaster()->EventTutorialUIHide, &GameManager_ToggleTutorialUI::HideTutorialUI);
+    listen(GameMaster()->EventChangeLanguage, &GameManager_ToggleTutorialUI::ChangeTutoInfoFont);
+}
+
+void GameManager_ToggleTutorialUI::ToggleTutorialUI(bool show, bool isArrow, float posX, float posY,
+                                                    float rotZ, std::string_view infoStr) {
+    if (!tutorialPanelInfo) return;
+    tutorialInfoText->text = show ? infoStr : "";
+    if (!show) {
+        tutoArrowImage->setActive(false);
+        tutoArrowImage->get<engine::Rect>()->position = {0.0f, 0.0f};
+    } else if (isArrow) {
+        tutoArrowImage->setActive(true);
+        tutoArrowImage->get<engine::Rect>()->position = {posX, posY};
+        tutoArrowImage->setLocalRotation(engine::euler(0.0f, 0.0f, rotZ));
+    }
+    tutorialPanelInfo->setActive(show);
+    GameMaster()->isTutorialUIOn = show;
+}
+
+void GameManager_ToggleTutorialUI::ToggleCloseTutorialUI() {
+    ToggleTutorialUI(false, false, 0.0f, 0.0f, 0.0f, {});
+}
+
+void GameManager_ToggleTutorialUI::HideTutorialUI(float hideT) {
+    after(seconds(hideT), &GameManager_ToggleTutorialUI::ToggleCloseTutorialUI);
+}
+
+void GameManager_ToggleTutorialUI::ChangeTutoInfoFont() const {
+    if (tutorialInfoText) tutorialInfoText->font = Texts().CheckTempFont();
+}
+
+}  // namespace Tolvane
