@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "game/core/GameManager_Master.h"
+
 namespace test {
 
 GameTest::GameTest() {
@@ -11,6 +13,22 @@ GameTest::GameTest() {
 void GameTest::launch(std::string_view scene) {
     playtest_.reset();
     playtest_.emplace(settings, scene);
+}
+
+void GameTest::startFloor(std::string_view floor) {
+    // Long enough for every new-game and load handler, some of which take a frame an item.
+    constexpr int kSettleFrames = 10;
+
+    launch(scenes::OfFloor(floors::StorageFloor));
+    frames(kSettleFrames);
+    auto& master = get<Tolvane::GameManager_Master>("@GameManager");
+    master.isNewGame = false;
+    master.isResumeStart = floor == floors::StorageFloor;
+    master.CallEventStateSave();
+    store().commit();
+
+    launch(scenes::OfFloor(floor));
+    frames(kSettleFrames);
 }
 
 playtest::Json GameTest::play(std::string_view script) {

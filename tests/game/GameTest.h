@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/Names.h"
 #include "playtest/Playtest.h"
 #include "support/EngineTest.h"
 
@@ -19,6 +20,9 @@ protected:
     /// Starts the program, in the main menu unless a scene is named. Starting it again is a restart: the
     /// store is kept for the length of the test.
     void launch(std::string_view scene = {});
+    /// Starts a game on its first day, but as a loaded one, so without the tutorial: on the storage floor at
+    /// the place where a new game starts, on any other as if the elevator had just arrived.
+    void startFloor(std::string_view floor = floors::StorageFloor);
 
     /// Runs playtest commands, one a line, and returns the last value. A failure ends the test.
     playtest::Json play(std::string_view script);

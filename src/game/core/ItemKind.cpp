@@ -1,8 +1,8 @@
 #include "game/core/ItemKind.h"
 
 #include "engine/scene/Object.h"
+#include "game/core/Names.h"
 #include "game/core/Tags.h"
-#include "game/items/ItemNames.h"
 
 namespace Tolvane {
 

@@ -4,10 +4,10 @@
 #include "engine/render/CameraEffects.h"
 #include "engine/scene/Register.h"
 #include "game/floors/Hall_Master.h"
-#include "game/player/VirtualJoystick.h"
 #include "game/player/controller/FreeCameraLook.h"
 #include "game/player/controller/InputHandler.h"
 #include "game/player/controller/PlayerMovement.h"
+#include "game/player/touch/VirtualJoystick.h"
 
 namespace Tolvane {
 namespace {
@@ -72,8 +72,7 @@ void ReleaseControls(const GameComponent& lock) {
         camera->SwipeOff();
         camera->isSlowStartCam = false;
     }
-    if (const auto stick = lock.FindUI<VirtualJoystick>("CanvasVirtualJoystick/ImageJoystickMove"))
-        stick->LeftSwipeOff();
+    if (const auto stick = lock.FindUI<VirtualJoystick>(VirtualJoystick::kPath)) stick->LeftSwipeOff();
 }
 
 void RestartCamera(const GameComponent& lock) {
