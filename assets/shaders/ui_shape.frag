@@ -16,7 +16,9 @@ void main() {
     float covered = clamp(0.5 - outside * pixelsPerUnit, 0.0, 1.0);
     float inner = clamp(0.5 - (outside + vShape.w) * pixelsPerUnit, 0.0, 1.0);
 
-    float rim = clamp((length(vUv / vShape.xy) - vShading.x) / max(1.0 - vShading.x, 0.001), 0.0, 1.0);
+    // A radial gradient ends at the point of the edge that is farthest out: the middle of a corner's arc.
+    float farthest = length(1.0 - (1.0 - sqrt(0.5)) * vShape.z / vShape.xy);
+    float rim = clamp((length(vUv / vShape.xy) / farthest - vShading.x) / max(1.0 - vShading.x, 0.001), 0.0, 1.0);
     vec4 paint = mix(vColor, vRimColor, rim * rim * (3.0 - 2.0 * rim));
     vec4 line = vOutlineColor * (covered - inner);
     fragment = line + paint * (covered - line.a);

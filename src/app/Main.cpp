@@ -4,7 +4,6 @@
 #include <thread>
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include "app/Options.h"
 #include "app/Window.h"
@@ -20,16 +19,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTitle = "Varnholm";
-constexpr int kMmapThreshold = 32 << 20;   ///< bytes; the most that glibc accepts
-constexpr int kTrimThreshold = 512 << 20;  ///< bytes
 constexpr std::chrono::milliseconds kMinimisedPoll{50};
-
-/// A software rasteriser frees and takes large blocks every frame. Handing them back to the kernel each time
-/// costs it 5 to 9 ms.
-void keepFreedMemory() {
-    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
-    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
-}
 
 std::filesystem::path defaultStoreFile() {
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", "varnholm"), SDL_free);
@@ -93,7 +83,6 @@ int main(int argc, char** argv) {
     const auto parsed = app::parseOptions(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
 
-    app::keepFreedMemory();
     try {
         app::play(std::get<app::Options>(parsed));
         return EXIT_SUCCESS;
