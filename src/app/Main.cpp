@@ -68,7 +68,6 @@ void play(const Options& options) {
             std::this_thread::sleep_for(kMinimisedPoll);
             continue;
         }
-        display.size = window.size();
         world.advance(seconds);
         window.apply(display);
         world.system<engine::Renderer>().draw();

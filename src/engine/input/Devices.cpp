@@ -53,6 +53,13 @@ void feed(Input& input, const SDL_MouseButtonEvent& button) {
     }
 }
 
+void feed(Input& input, const SDL_WindowEvent& window) {
+    if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.releaseAll();
+    // Here and not once a frame, since the clicks that follow are measured against it.
+    if (window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        input.world().display().size = {window.data1, window.data2};
+}
+
 void feed(Input& input, const SDL_Event& event) {
     switch (event.type) {
         case SDL_FINGERDOWN:
@@ -65,9 +72,7 @@ void feed(Input& input, const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return input.setKey(Key::fromScancode(event.key.keysym.scancode), event.key.state == SDL_PRESSED);
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.releaseAll();
-            return;
+        case SDL_WINDOWEVENT: return feed(input, event.window);
         case SDL_QUIT: input.world().display().quitRequested = true; return;
         default: return;
     }

@@ -12,8 +12,8 @@ namespace devices {
 /// Touch where there is a touch screen, otherwise desktop.
 InputMode naturalMode();
 
-/// Feeds `input` with what happened since the last call and applies its cursor lock. Closing the window asks
-/// the world's display to quit.
+/// Feeds `input` with what happened since the last call and applies its cursor lock. Resizing and closing the
+/// window go to the world's display.
 void poll(Input& input);
 
 }  // namespace devices
