@@ -70,7 +70,8 @@ Mat4 shapeMatrix(const ModelPart& part) {
 Shape tubeOf(const ModelPart& part, int sides) {
     std::vector<shapes::Section> path;
     for (const std::vector<float>& point : part.tube)
-        path.push_back({{point[0], point[1], point[2]}, Vec2(2.0f * (point.size() > 3 ? point[3] : part.radius))});
+        path.push_back(
+            {{point[0], point[1], point[2]}, Vec2(2.0f * (point.size() > 3 ? point[3] : part.radius))});
     return shapes::loft(shapes::roundCorners(path, part.round, part.closed), kZero, sides, part.closed);
 }
 
@@ -89,7 +90,8 @@ Shape loftOf(const ModelPart& part, int sides) {
 Shape shapeOf(const ModelPart& part, const Paint& paint) {
     const int sides = paint.sides.value_or(kRoundSides);
     if (part.box) return shapes::box(*part.box, paint.bevel, part.taper, part.lean);
-    if (part.span) return shapes::box(abs((*part.span)[1] - (*part.span)[0]), paint.bevel, part.taper, part.lean);
+    if (part.span)
+        return shapes::box(abs((*part.span)[1] - (*part.span)[0]), paint.bevel, part.taper, part.lean);
     if (const auto& size = part.cylinder; !size.empty())
         return shapes::cylinder(size[0], size.size() > 2 ? size[2] : size[0], size[1], paint.bevel, sides);
     if (part.sphere) return shapes::sphere(*part.sphere, sides);
@@ -107,7 +109,8 @@ Vec3 strayAt(Vec3 position) {
     constexpr float kMillimetres = 1000.0f;
     const glm::ivec3 cell = round(position * kMillimetres);
     const auto bits = [](int value) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(value)); };
-    return Random(bits(cell.x) * 73856093U ^ bits(cell.y) * 19349663U ^ bits(cell.z) * 83492791U).insideUnitSphere();
+    return Random(bits(cell.x) * 73856093U ^ bits(cell.y) * 19349663U ^ bits(cell.z) * 83492791U)
+        .insideUnitSphere();
 }
 
 void applyShade(Piece& piece, float shade) {
@@ -152,7 +155,8 @@ public:
 
     std::vector<Material> materials() const {
         std::vector<Material> values;
-        for (const Asset<Material>& material : materials_) values.push_back(material ? *material : Material{});
+        for (const Asset<Material>& material : materials_)
+            values.push_back(material ? *material : Material{});
         return values;
     }
 
@@ -198,7 +202,8 @@ private:
                 if (!latest[corner] || piece.vertices[*latest[corner]].color != color) {
                     const Shape::Point& point = shape.points[corner];
                     latest[corner] = static_cast<std::uint32_t>(piece.vertices.size());
-                    piece.vertices.push_back({point.position, color, 1.0f, material, paintAt(point.ring).skin});
+                    piece.vertices.push_back(
+                        {point.position, color, 1.0f, material, paintAt(point.ring).skin});
                 }
                 piece.indices.push_back(*latest[corner]);
             }
@@ -266,15 +271,19 @@ std::vector<Vec3> Mesh::posed(std::span<const Mat4> slots) const {
 
 Bounds Mesh::posedBounds(std::span<const Mat4> slots) const {
     Bounds all;
-    for (size_t slot = 0; slot < slotBounds.size(); ++slot) all.add(slotBounds[slot].transformed(slots[slot]));
+    for (size_t slot = 0; slot < slotBounds.size(); ++slot)
+        all.add(slotBounds[slot].transformed(slots[slot]));
     return all;
 }
 
 std::string mirroredBone(std::string name) {
     using Words = std::pair<std::string_view, std::string_view>;
-    for (const auto& [from, to] : {Words{"Left", "Right"}, Words{"Right", "Left"}})
-        if (const size_t at = name.find(from); at != std::string::npos) return name.replace(at, from.size(), to);
-    const bool endsInLetterOfItsOwn = name.size() > 1 && !std::isupper(static_cast<unsigned char>(name.end()[-2]));
+    for (const auto& [from, to] :
+         {Words{"Left", "Right"}, Words{"Right", "Left"}, Words{" L ", " R "}, Words{" R ", " L "}})
+        if (const size_t at = name.find(from); at != std::string::npos)
+            return name.replace(at, from.size(), to);
+    const bool endsInLetterOfItsOwn =
+        name.size() > 1 && !std::isupper(static_cast<unsigned char>(name.end()[-2]));
     if (endsInLetterOfItsOwn && (name.back() == 'L' || name.back() == 'R'))
         name.back() = name.back() == 'L' ? 'R' : 'L';
     return name;

@@ -112,8 +112,8 @@ struct ModelPart {
     int copies = 1;
     Vec3 step = kZero;  ///< from each copy to the next
     Vec3 spin = kZero;  ///< degrees from each copy to the next, about the origin of the group
-    /// Any of x, y, z: adds the mirror image across each. Across x, Left and Right (or a final L and R)
-    /// change places in bone names.
+    /// Any of x, y, z: adds the mirror image across each. Across x, Left and Right (or a lone or final L and
+    /// R) change places in bone names.
     std::string mirror;
 
     // --- Paint; a group hands it down ---
