@@ -6,6 +6,7 @@
 #include "game/floors/Hall_Master.h"
 #include "game/player/Player_Master.h"
 #include "game/player/controller/StateManager.h"
+#include "game/player/inventory/CarriedKinds.h"
 
 namespace Tolvane {
 namespace {
@@ -51,6 +52,7 @@ void GameManager_ToggleAirCleanerCheckUI::OnAirCleanerFuseUI() {
 
 void GameManager_ToggleAirCleanerCheckUI::ClickAirCleanerOpen() {
     if (OnPlayer<Player_Master>()->fuseNum < 1) return;
+    OnPlayer<Player_InventoryFuse>()->QuickDeleteFuse(0);
     const auto hall = Hall_Master::_instance;
     hall->CallEventHallFogDeduction(hall->_hallFloor, fogValue);
     Close();

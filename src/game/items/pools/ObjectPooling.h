@@ -24,6 +24,8 @@ public:
     engine::Ref<engine::Object> poolingGoTrans;  ///< idle objects wait under it, switched off
     FIELDS(kinds, poolingGoTrans)
 
+    bool Holds(std::string_view queueName) { return FindKind(queueName) != nullptr; }
+
 protected:
     void MakeStock();
     /// Switched on, at the scene's root; empty for a name that is no key.
