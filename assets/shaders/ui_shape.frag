@@ -20,6 +20,9 @@ void main() {
     float farthest = length(1.0 - (1.0 - sqrt(0.5)) * vShape.z / vShape.xy);
     float rim = clamp((length(vUv / vShape.xy) / farthest - vShading.x) / max(1.0 - vShading.x, 0.001), 0.0, 1.0);
     vec4 paint = mix(vColor, vRimColor, rim * rim * (3.0 - 2.0 * rim));
+    // Dithered, or a dark gradient across the screen shows its few steps as bands.
+    float grain = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5;
+    paint.rgb += grain * paint.a * (0.98 / 255.0);
     vec4 line = vOutlineColor * (covered - inner);
     fragment = line + paint * (covered - line.a);
 

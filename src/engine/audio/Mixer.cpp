@@ -2,6 +2,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/Synthesiser.h"
 
@@ -15,6 +17,18 @@ constexpr float kLongestClipToWaitFor = 3.0f;  // seconds of sound; music would 
 /// OpenAL is right-handed.
 Vec3 mirrored(Vec3 vector) {
     return {vector.x, vector.y, -vector.z};
+}
+
+/// Without a sound card the drivers print a screenful of their own; our one warning says it all.
+ALCdevice* openDeviceQuietly() {
+    const int log = dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(log, STDERR_FILENO);
+    close(nowhere);
+    close(log);
+    return device;
 }
 
 }  // namespace
@@ -48,7 +62,7 @@ bool Mixer::Channel::hasFinished() const {
 
 std::unique_ptr<Mixer> Mixer::open(AudioOutput output) {
     const bool loopback = output == AudioOutput::Loopback;
-    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openDeviceQuietly();
     if (!device) return nullptr;
 
     // The limiter keeps a crowded battle from clipping.
