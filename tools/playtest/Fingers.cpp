@@ -29,7 +29,7 @@ engine::Input& Fingers::input() const {
     return playtest_.world().system<engine::Input>();
 }
 
-std::int64_t Fingers::touch(Object& element) {
+Fingers::Finger Fingers::touch(Object& element) {
     if (!element.isActive()) throw Failure(element.path() + " is hidden");
     const auto& ui = playtest_.world().system<engine::Ui>();
     ui.scrollIntoView(element);
@@ -42,7 +42,7 @@ std::int64_t Fingers::touch(Object& element) {
     }
     input().fingerDown(++lastFinger_, point);
     playtest_.frames(1);
-    return lastFinger_;
+    return {lastFinger_, point, element};
 }
 
 void Fingers::lift(std::int64_t finger) {
@@ -52,34 +52,58 @@ void Fingers::lift(std::int64_t finger) {
 
 void Fingers::press(Object& element) {
     const engine::Ref<Object> target(element);
-    if (std::ranges::count(held_, target, &decltype(held_)::value_type::first) > 0) {
+    if (std::ranges::count(held_, target, &Finger::element) > 0) {
         throw Failure(element.path() + " is already pressed");
     }
-    held_.emplace_back(target, touch(element));
+    held_.push_back(touch(element));
 }
 
 void Fingers::release(Object& element) {
-    const auto held =
-        std::ranges::find(held_, engine::Ref<Object>(element), &decltype(held_)::value_type::first);
+    const auto held = std::ranges::find(held_, engine::Ref<Object>(element), &Finger::element);
     if (held == held_.end()) throw Failure(element.path() + " is not pressed");
-    const std::int64_t finger = held->second;
+    const std::int64_t finger = held->id;
     held_.erase(held);
     lift(finger);
 }
 
 void Fingers::tap(Object& element) {
-    lift(touch(element));
+    lift(touch(element).id);
 }
 
 void Fingers::stick(Vec2 direction) {
+    if (direction == Vec2(0.0f) && !stickFinger_) return;
+    moveStick(direction);
+    playtest_.frames(1);
+}
+
+void Fingers::moveStick(Vec2 direction) {
     if (direction == Vec2(0.0f)) {
-        if (stickFinger_) lift(*std::exchange(stickFinger_, std::nullopt));
+        if (stickFinger_) input().fingerUp(*std::exchange(stickFinger_, std::nullopt));
         return;
     }
-    if (!stickFinger_) stickFinger_ = touch(playtest_.object(kStickPath));
+    if (!stickFinger_) stickFinger_ = touch(playtest_.object(kStickPath)).id;
     const engine::Placement base = engine::placementOf(playtest_.object(kStickPath));
     input().fingerMove(*stickFinger_, base.toCanvas(base.size * (direction + 1.0f) / 2.0f));
-    playtest_.frames(1);
+}
+
+void Fingers::dragView(Vec2 pixels) {
+    const Box half = rightHalfOf(input().screenSize());
+    const auto holding =
+        std::ranges::find_if(held_, [&](const Finger& held) { return half.contains(held.position); });
+    if (holding == held_.end() && !viewFinger_) {
+        const Vec2 stroke = engine::normalized(pixels) * half.size() * kLongestStroke;
+        viewFinger_ = {++lastFinger_, freeStart(stroke), nullptr};
+        return input().fingerDown(viewFinger_->id, viewFinger_->position);
+    }
+
+    Finger& finger = viewFinger_ ? *viewFinger_ : *holding;
+    if (!half.contains(finger.position + pixels)) return leaveView();
+    finger.position += pixels;
+    input().fingerMove(finger.id, finger.position);
+}
+
+void Fingers::leaveView() {
+    if (viewFinger_) input().fingerUp(std::exchange(viewFinger_, std::nullopt)->id);
 }
 
 void Fingers::swipe(Vec2 pixels) {

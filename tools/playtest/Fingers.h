@@ -36,15 +36,30 @@ public:
     /// each time that the finger runs out of room.
     void swipe(engine::Vec2 pixels);
 
+    // --- For doing several things in one frame: these leave the advancing to the caller ---
+
+    /// As stick(); only taking hold costs a frame.
+    void moveStick(engine::Vec2 direction);
+    /// Moves a finger that stays on the right half of the screen: one that holds a control there, or else one
+    /// of its own, which spends a call on coming down and another on lifting when it runs out of room.
+    void dragView(engine::Vec2 pixels);
+    void leaveView();
+
 private:
+    struct Finger {
+        std::int64_t id;
+        engine::Vec2 position;
+        engine::Ref<engine::Object> element;  ///< the one it came down on
+    };
+
     engine::Input& input() const;
-    /// Returns the new finger.
-    std::int64_t touch(engine::Object& element);
+    Finger touch(engine::Object& element);
     void lift(std::int64_t finger);
     engine::Vec2 freeStart(engine::Vec2 stroke) const;
 
     Playtest& playtest_;
-    std::vector<std::pair<engine::Ref<engine::Object>, std::int64_t>> held_;
+    std::vector<Finger> held_;
+    std::optional<Finger> viewFinger_;
     std::optional<std::int64_t> stickFinger_;
     std::int64_t lastFinger_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
+#include "playtest/Pilot.h"
 #include "playtest/Playtest.h"
 
 namespace playtest {
@@ -24,6 +25,17 @@ void addFingerCommands(Playtest& playtest) {
             return Json();
         });
     }
+}
+
+void addPilotCommands(Playtest& playtest) {
+    playtest.addCommand("walk", [&](const Arguments& arguments) {
+        Pilot(playtest).walk(playtest.object(arguments.text(0)));
+        return Json();
+    });
+    playtest.addCommand("aim", [&](const Arguments& arguments) {
+        Pilot(playtest).aim(playtest.object(arguments.text(0)));
+        return Json();
+    });
 }
 
 void addDesktopCommands(Playtest& playtest) {
@@ -62,6 +74,7 @@ void addInterfaceQueries(Playtest& playtest) {
 
 void addInputCommands(Playtest& playtest) {
     addFingerCommands(playtest);
+    addPilotCommands(playtest);
     addDesktopCommands(playtest);
     addInterfaceQueries(playtest);
 }

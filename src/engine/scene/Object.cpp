@@ -271,17 +271,26 @@ void Object::invalidatePose() {
     for (Object* child : children_) child->invalidatePose();
 }
 
+Object::Pose Object::localDrawPose() const {
+    const auto inLastStep = [this](std::uint64_t step) { return step != 0 && step == world_.stepCount_; };
+    const float share = static_cast<float>(world_.unsteppedTime_) / Time::kStep;
+    Pose pose{localPosition_, localRotation_, localScale_};
+    if (inLastStep(positionBeforeStep_.step))
+        pose.position = Lerp(positionBeforeStep_.value, localPosition_, share);
+    if (inLastStep(rotationBeforeStep_.step))
+        pose.rotation = Slerp(rotationBeforeStep_.value, localRotation_, share);
+    return pose;
+}
+
+Object::Pose Object::worldDrawPose() const {
+    return parent_ ? localDrawPose().under(parent_->worldDrawPose()) : localDrawPose();
+}
+
 const Mat4& Object::drawMatrix() const {
     if (poseIsStale_) computeWorldPose();
     if (std::exchange(drawMatrixFrame_, world_.time_.frame) == world_.time_.frame) return drawMatrix_;
 
-    const auto inLastStep = [this](std::uint64_t step) { return step != 0 && step == world_.stepCount_; };
-    const float share = static_cast<float>(world_.unsteppedTime_) / Time::kStep;
-    drawPose_ = {localPosition_, localRotation_, localScale_};
-    if (inLastStep(positionBeforeStep_.step))
-        drawPose_.position = Lerp(positionBeforeStep_.value, localPosition_, share);
-    if (inLastStep(rotationBeforeStep_.step))
-        drawPose_.rotation = Slerp(rotationBeforeStep_.value, localRotation_, share);
+    drawPose_ = localDrawPose();
     if (parent_) {
         parent_->drawMatrix();
         drawPose_ = drawPose_.under(parent_->drawPose_);

@@ -152,6 +152,8 @@ public:
     /// The pose to draw. Whatever moved during the last physics step is shown part of the way there, by
     /// the share of a step that has passed since. Cached for the frame, so for drawing only.
     const Mat4& drawMatrix() const;
+    /// Where that puts the object, uncached: for a camera that must move as smoothly as what it follows.
+    Vec3 drawPosition() const { return worldDrawPose().position; }
 
 private:
     friend class Component;
@@ -201,6 +203,8 @@ private:
         return worldPose_;
     }
     void computeWorldPose() const;
+    Pose localDrawPose() const;
+    Pose worldDrawPose() const;
     void invalidatePose();
     template <class T>
     void noteChange(BeforeStep<T>& before, const T& current);

@@ -2,18 +2,14 @@
 
 #include <optional>
 
-#include "engine/scene/Component.h"
-
-namespace Tolvane {
-class GameManager_Master;
-}
+#include "game/core/GameComponent.h"
 
 namespace Kestrune {
 
 class StateManager;
 
 /// A rig that follows a target each physics step.
-class FollowTarget : public engine::Component {
+class FollowTarget : public Tolvane::GameComponent {
 public:
     engine::Ref<engine::Object> target;
     bool autoTargetPlayer = true;  ///< take the player when there is no target
@@ -54,8 +50,12 @@ public:
     static inline engine::Ref<FreeCameraLook> instance;
     static engine::Ref<FreeCameraLook> GetInstance() { return instance; }
 
-    float norRotSpeed = 0.0f;  ///< degrees a pixel of swipe; the settings write both
-    float aimRotSpeed = 0.0f;
+    /// The sensitivities of a new game. The mouse turns by `turnSpeed` at these and in proportion otherwise.
+    static constexpr float kDefaultNorRotSpeed = 0.4f;
+    static constexpr float kDefaultAimRotSpeed = 0.2f;
+
+    float norRotSpeed = kDefaultNorRotSpeed;  ///< degrees a pixel of swipe; the settings write both
+    float aimRotSpeed = kDefaultAimRotSpeed;
     float turnSpeed = 1.5f;      ///< degrees a unit of the mouse axes
     float turnsmoothing = 0.1f;  ///< seconds; 0 for none
     float moveSpeed = 5.0f;      ///< rate at which the rig follows and the tilt limits move
@@ -79,6 +79,8 @@ public:
 
     /// Accepts look input again after a moment, so that the tap that closed a panel does not turn the view.
     void StartCorouSlowFreeCamStart();
+    /// Turns the view to that compass direction.
+    void LookAlong(engine::Vec3 direction);
     void SwipeOff();
     void SwipeOn();
     void WiggleCrosshairY(float kickY) { offCrossY = kickY; }
@@ -88,7 +90,6 @@ private:
     void onCreate() override;
     void onFirstFrame() override;
     void onUpdate() override;
-    void SetInitialReferences();
     engine::Sequence CorouSlowFreeCamStart();
 
     void FollowPlayerCamera(float deltaTime) override;
@@ -98,13 +99,12 @@ private:
     void HandleRotationMovement();
     /// The look finger's movement this frame, in pixels, while a swipe runs.
     std::optional<engine::Vec2> ReadSwipe();
-    void HandleRelaxY();
-    void HandleRelaxX();
+    void RelaxRecoil();
     void Smooth(engine::Vec2 look);
     void Turn(engine::Vec2 look, float climb, float speed);
+    void ApplyAngles();
     void ChangeTilt();
 
-    engine::Ref<Tolvane::GameManager_Master> gameManagerMaster;
     engine::Ref<StateManager> states;
     engine::Vec2 smooth{0.0f};
     engine::Vec2 smoothVelocity{0.0f};

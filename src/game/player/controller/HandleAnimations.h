@@ -2,23 +2,17 @@
 
 #include <string_view>
 
-#include "engine/scene/Component.h"
+#include "game/player/PlayerComponent.h"
 
 namespace engine {
 class Animator;
 }
 
-namespace Tolvane {
-class Player_Master;
-}
-
 namespace Kestrune {
-
-class StateManager;
 
 /// Feeds the board to the player's animator, starts the one-shot actions and takes their clip events.
 /// On the player's root object, beside the animator.
-class HandleAnimations : public engine::Component {
+class HandleAnimations : public Tolvane::PlayerComponent {
 public:
     engine::Ref<engine::Animator> anim;
     int finishNum = 0;  ///< the variant chosen last, like the next
@@ -45,10 +39,10 @@ public:
 
 private:
     void onEnable() override;
-    void SetInitialReferences();
 
     engine::Sequence CoruHandleAnimations();
-    void FeedState();
+    void FeedFlags();
+    void FeedBlends();
     void FeedLocomotion();
     bool HasMostlyPlayed(int layer, std::string_view state) const;
 
@@ -74,9 +68,8 @@ private:
     void StartPlayerStrangledEnd();
     void ForgetHeldBones();
 
-    engine::Ref<StateManager> states;
-    engine::Ref<Tolvane::Player_Master> playerMaster;
     engine::SequenceHandle feed;
+    engine::SequenceHandle hitWatch;
 };
 
 }  // namespace Kestrune

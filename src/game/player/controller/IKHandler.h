@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/player/PlayerComponent.h"
 
 namespace engine {
 class Animator;
@@ -8,11 +8,9 @@ class Animator;
 
 namespace Kestrune {
 
-class StateManager;
-
 /// Turns the player's head and chest to the aim, puts the hands on the held item or on the zombie in a hold,
 /// and kicks the right hand with each shot. On the player's root object, beside the animator.
-class IKHandler : public engine::Component {
+class IKHandler : public Tolvane::PlayerComponent {
 public:
     engine::Ref<engine::Object> weaponHolder;  ///< rides on the right shoulder and carries the hand targets
     float lookWeight = 1.0f;
@@ -68,7 +66,6 @@ private:
     engine::Vec3 RestPosition() const { return {rightHandPosX, rightHandPosY, rightHandPosZ}; }
 
     engine::Ref<engine::Animator> anim;
-    engine::Ref<StateManager> states;
     engine::Ref<engine::Object> rightShoulder;
     engine::Vec3 aimHelper = engine::kZero;  ///< trails the look point
     engine::Vec3 rightHandPosTarget = engine::kZero;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/player/PlayerComponent.h"
 
 class VirtualJoystick;
 
@@ -9,20 +9,14 @@ class Camera;
 class Image;
 }  // namespace engine
 
-namespace Tolvane {
-class GameManager_Master;
-class Player_Master;
-}  // namespace Tolvane
-
 namespace Kestrune {
 
 class FreeCameraLook;
 class ShakeCamera;
-class StateManager;
 
 /// Turns the stick or the keys into state on the board, and frames the camera for what the player is doing:
 /// distance, field of view, shoulder offset, shake, and keeping out of walls. On the player's root object.
-class InputHandler : public engine::Component {
+class InputHandler : public Tolvane::PlayerComponent {
 public:
     float horizontal = 0.0f;  ///< -1..1
     float vertical = 0.0f;
@@ -93,7 +87,8 @@ private:
     void onFirstFrame() override;
     void SetInitialReferences();
     void SetInventoryWeaponToggle();
-    engine::Sequence CorouInput();
+    /// One frame's pass. It goes on while a panel has this component disabled.
+    void RunPass();
 
     void HandleInput();
     void UpdateStates();
@@ -109,17 +104,14 @@ private:
     void PivotChange();
     void PlaceCamera();
     void CameraCollision(float wantedZ, float& actualZ);
+    void KeepLensClear();
 
     void HandleShake();
     void KickCrosshair();
     float SetCrosshailXRandum() const;
     float SituationShake() const;
 
-    engine::Ref<Tolvane::GameManager_Master> gameManagerMaster;
-    engine::Ref<Tolvane::Player_Master> playerMaster;
-    engine::Ref<StateManager> states;
     engine::Ref<VirtualJoystick> moveJoystick;
-    engine::Ref<engine::Object> crouchButton;
     engine::Ref<engine::Image> crouchImage;
     engine::Ref<engine::Image> standUp;
     engine::Ref<engine::Image> standDown;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/player/PlayerComponent.h"
 
 class VirtualJoystick;
 
@@ -8,18 +8,12 @@ namespace engine {
 class Rigidbody;
 }
 
-namespace Tolvane {
-class GameManager_Master;
-class Player_Master;
-}  // namespace Tolvane
-
 namespace Kestrune {
 
 class HandleAnimations;
-class StateManager;
 
 /// Pushes and turns the player's body, each physics step, as the board says. On the player's root object.
-class PlayerMovement : public engine::Component {
+class PlayerMovement : public Tolvane::PlayerComponent {
 public:
     // Base speeds; times `speedMultiplier` they are a force in newtons.
     float runSpeed = 3.0f;
@@ -48,8 +42,8 @@ private:
 
     bool IsActionHoldingBody() const;
     void MoveNormally();
-    void HandleMovement(engine::Vec3 h, engine::Vec3 v, bool onGround);
-    void HandleRotation(engine::Vec3 h, engine::Vec3 v, bool onGround);
+    void HandleMovement(engine::Vec3 direction);
+    void HandleRotation(engine::Vec3 direction);
     void PushVault();
 
     void SetTargetPosition(engine::Ref<engine::Object> enemyTransform);
@@ -59,11 +53,8 @@ private:
     engine::Sequence CoruDoorPush(engine::Ref<engine::Object> openTran);
     void SetExitPlayerAnimation();
 
-    engine::Ref<StateManager> states;
     engine::Ref<engine::Rigidbody> rb;
     engine::Ref<engine::Collider> col;
-    engine::Ref<Tolvane::Player_Master> playerMaster;
-    engine::Ref<Tolvane::GameManager_Master> gameManagerMaster;
     engine::Ref<VirtualJoystick> moveJoystick;
     engine::Ref<HandleAnimations> handleAnimations;
     engine::Ref<engine::Object> camParent;  ///< movement is relative to it

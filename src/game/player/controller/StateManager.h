@@ -70,10 +70,10 @@ public:
 
     // --- Animation ---
 
-    float stance = 0.0f;  ///< 1 standing, 0 crouched
+    float stance = 1.0f;  ///< 1 standing, 0 crouched
     float handed = 0.0f;
     float aimType = 0.0f;
-    float targetStance = 0.0f;
+    float targetStance = 1.0f;
     float targetHanded = 0.0f;  ///< the held item's, like the next five
     float targetAimType = 0.0f;
     int meleeAtkA = 0;
