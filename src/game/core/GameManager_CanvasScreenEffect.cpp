@@ -8,6 +8,8 @@
 namespace Tolvane {
 namespace {
 
+using Self = GameManager_CanvasScreenEffect;
+
 constexpr float kBlinkStep = 0.05f;
 
 }  // namespace
@@ -28,16 +30,16 @@ void GameManager_CanvasScreenEffect::onEnable() {
     halfSight.image = FindUI<engine::Image>("CanvasScreenEffect/Image_Detect");
 
     if (const auto playerMaster = OnPlayer<Player_Master>())
-        listen(playerMaster->EventPlayerHealthDeduction, [this](float /*damage*/) { Flash(hurt); });
+        listen(playerMaster->EventPlayerHealthDeduction, &Self::TurnOnHurtEffect);
     GameManager_Master& master = *GameMaster();
-    listen(master.EventOnceCanvasEffect, [this] { Flash(recovery); });
-    listen(master.EventPauseScreenEffect, [this](bool isPaused) { Veil(pause, isPaused); });
-    listen(master.EventDissolveCanvasEffectOn, [this] { Veil(dissolve, true); });
-    listen(master.EventDissolveCanvasEffectOff, &GameManager_CanvasScreenEffect::ResetDissolveCanvas);
-    listen(master.EventHalfSightCanvasEffectOn, [this] { Veil(halfSight, true); });
-    listen(master.EventHalfSightCanvasEffectOff, [this] { Veil(halfSight, false); });
-    listen(master.EventBlinkEffectOn, [this] { restart(blink, CoruBlink(0.0f, 1.0f)); });
-    listen(master.EventBlinkEffectOff, [this] { restart(blink, CoruBlink(1.0f, 0.0f)); });
+    listen(master.EventOnceCanvasEffect, &Self::TurnOnOnceEffect);
+    listen(master.EventPauseScreenEffect, &Self::TurnOnPauseEffect);
+    listen(master.EventDissolveCanvasEffectOn, &Self::TurnOnDissolveEffect);
+    listen(master.EventDissolveCanvasEffectOff, &Self::ResetDissolveCanvas);
+    listen(master.EventHalfSightCanvasEffectOn, &Self::EnableHalfSightCanvas);
+    listen(master.EventHalfSightCanvasEffectOff, &Self::DisableHalfSightCanvas);
+    listen(master.EventBlinkEffectOn, &Self::BlinkEffectOn);
+    listen(master.EventBlinkEffectOff, &Self::BlinkEffectOff);
 }
 
 void GameManager_CanvasScreenEffect::Flash(Overlay& overlay) {

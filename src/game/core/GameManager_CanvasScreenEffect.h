@@ -29,11 +29,20 @@ private:
     void onEnable() override;
     void onFirstFrame() override { ResetDissolveCanvas(); }
 
+    void TurnOnHurtEffect(float /*damage*/) { Flash(hurt); }
+    void TurnOnOnceEffect() { Flash(recovery); }
+    void TurnOnPauseEffect(bool isPaused) { Veil(pause, isPaused); }
+    void TurnOnDissolveEffect() { Veil(dissolve, true); }
+    void ResetDissolveCanvas();
+    void EnableHalfSightCanvas() { Veil(halfSight, true); }
+    void DisableHalfSightCanvas() { Veil(halfSight, false); }
+    void BlinkEffectOn() { restart(blink, CoruBlink(0.0f, 1.0f)); }
+    void BlinkEffectOff() { restart(blink, CoruBlink(1.0f, 0.0f)); }
+
     /// Up and down again. Flashes that overlap share the overlay's alpha.
     void Flash(Overlay& overlay);
     /// Up to stay, or down; either ends the other.
     void Veil(Overlay& overlay, bool on);
-    void ResetDissolveCanvas();
     engine::Sequence CoruFlash(Overlay* overlay);
     engine::Sequence CoruRise(Overlay* overlay);
     engine::Sequence CoruFall(Overlay* overlay);

@@ -24,8 +24,8 @@ void GameManager_GameOver::onEnable() {
     panelRespawn = FindUI("CanvasBackToMain/PanelPlayerRespawn");
     listen(GameMaster()->EventGameOver, &GameManager_GameOver::TurnOnGameOverPanel);
     listen(GameMaster()->EventPlayerRespawn, &GameManager_GameOver::TurnOffGameOverPanel);
-    ListenToState([this] { start(CorNewGameOver()); }, &GameManager_GameOver::SaveGameOver,
-                  [this] { start(CorLoadGameOver()); });
+    ListenToState(&GameManager_GameOver::NewGameOver, &GameManager_GameOver::SaveGameOver,
+                  &GameManager_GameOver::LoadGameOver);
 }
 
 void GameManager_GameOver::TurnOnGameOverPanel() {

@@ -20,8 +20,10 @@ private:
     void TurnOffGameOverPanel();
     engine::Sequence CoruTurnOffGameOverPanel();
 
+    void NewGameOver() { start(CorNewGameOver()); }
     engine::Sequence CorNewGameOver();
     void SaveGameOver() const;
+    void LoadGameOver() { start(CorLoadGameOver()); }
     engine::Sequence CorLoadGameOver();
 
     engine::Ref<engine::Object> panelGameOver;

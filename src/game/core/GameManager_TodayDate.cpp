@@ -115,7 +115,12 @@ void GameManager_TodayDate::LoadCurrentToday() {
     todayTime = store().getFloat(kTimeKey);
     GameMaster()->remainingDays = store().getInt(kRemainingDaysKey);
     SetTodayDateUI();
-    if (Hall_Master::_instance) after(seconds(kStackTimeResetSeconds), [this] { stackTime = 0.0f; });
+    if (Hall_Master::_instance) start(CorStackTimeReset());
+}
+
+engine::Sequence GameManager_TodayDate::CorStackTimeReset() {
+    co_await seconds(kStackTimeResetSeconds);
+    stackTime = 0.0f;
 }
 
 }  // namespace Tolvane

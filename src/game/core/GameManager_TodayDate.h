@@ -52,6 +52,7 @@ private:
     void NewToday();
     void SaveCurrentToday() const;
     void LoadCurrentToday();
+    engine::Sequence CorStackTimeReset();
 
     engine::Ref<engine::Label> todayDateText;
     engine::Ref<engine::Slider> todayDateSlider;

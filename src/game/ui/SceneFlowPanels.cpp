@@ -114,8 +114,12 @@ void GameManager_ToggleRespawnUI::MobileChargeResourceRespawnButton() const {
     if (GameMaster()->isBuyUI) return;
     if (GameMaster()->revive < 1) {
         Refuse();
-        return;
+    } else {
+        ClickPlayerRespawn();
     }
+}
+
+void GameManager_ToggleRespawnUI::ClickPlayerRespawn() const {
     PlayGameSound(gameSounds::PlayerLevelUp);
     GameMaster()->CallEventPlayerRespawn();
 }

@@ -46,6 +46,7 @@ public:
 private:
     void onEnable() override;
     void MobileChargeResourceRespawnButton() const;
+    void ClickPlayerRespawn() const;
 };
 
 }  // namespace Tolvane

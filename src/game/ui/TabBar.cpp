@@ -11,10 +11,17 @@ void TabBar::onEnable() {
 
 void TabBar::OnTabClicked(std::size_t tab) {
     if (_currentActivePopup == tab) return;
-    const auto container = FindUI(layout.container);
-    for (const std::string_view panel : layout.panels) Show(container->find(panel), false);
+    DeactiveAllPopups();
+    ActivatePopup(tab);
+}
+
+void TabBar::DeactiveAllPopups() const {
+    for (const std::string_view panel : layout.panels) Show(FindUI(layout.container)->find(panel), false);
+}
+
+void TabBar::ActivatePopup(std::size_t tab) {
     OnActivating(layout.panels[tab]);
-    Show(container->find(layout.panels[tab]), true);
+    Show(FindUI(layout.container)->find(layout.panels[tab]), true);
     _currentActivePopup = tab;
 }
 

@@ -27,6 +27,8 @@ protected:
 
 private:
     void OnTabClicked(std::size_t tab);
+    void DeactiveAllPopups() const;
+    void ActivatePopup(std::size_t tab);
 
     Layout layout;
     std::optional<std::size_t> _currentActivePopup;
