@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Register.h"
 #include "game/core/ItemKind.h"
+#include "game/player/inventory/ExchangeScreens.h"
 
 using namespace engine;
 
@@ -28,20 +29,21 @@ void Player_DetectFarming::CheckFarmingBool() {
 }
 
 void Player_DetectFarming::FarmingOn() {
-    listChangeFarmingItem.clear();
+    auto& nearby = get<Player_ChangeFarmingItem>()->listChangeFarmingItem;
+    nearby.clear();
     const auto colliders = physics().overlap(position(), farmingRange, applicableItemLayer);
     for (const Ref<Collider>& collider : colliders) {
         const Ref<Object> item = collider->object();
         // An item may have more than one collider.
-        if (ItemKindOf(*item) != ItemKind::None && std::ranges::count(listChangeFarmingItem, item) == 0) {
-            listChangeFarmingItem.push_back(item);
+        if (ItemKindOf(*item) != ItemKind::None && std::ranges::count(nearby, item) == 0) {
+            nearby.push_back(item);
         }
     }
     if (!colliders.empty()) playerMaster->CallEventFarmingItem();
 }
 
 void Player_DetectFarming::FarmingOff() {
-    listChangeFarmingItem.clear();
+    get<Player_ChangeFarmingItem>()->listChangeFarmingItem.clear();
     playerMaster->CallEventFarmingItem();
 }
 

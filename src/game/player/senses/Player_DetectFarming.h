@@ -1,19 +1,16 @@
 #pragma once
 
-#include <vector>
-
 #include "game/player/PlayerComponent.h"
 
 namespace Tolvane {
 
-/// While the exchange panel is open, keeps the list of the items that lie around the player. It raises
-/// Player_Master::EventFarmingItem with each new list.
+/// While the exchange panel is open, keeps Player_ChangeFarmingItem's list of the items that lie around the
+/// player.
 class Player_DetectFarming : public PlayerComponent {
 public:
     float farmingRange = 2.0f;  ///< metres
     engine::LayerMask applicableItemLayer;
-    std::vector<engine::Ref<engine::Object>> listChangeFarmingItem;
-    FIELDS(farmingRange, applicableItemLayer, listChangeFarmingItem)
+    FIELDS(farmingRange, applicableItemLayer)
 
     void CheckFarmingBool();
 

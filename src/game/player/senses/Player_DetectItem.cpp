@@ -6,6 +6,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/bench/BenchPanels.h"
 #include "game/core/GameManager_Language.h"
 #include "game/core/GameManager_TodayDate.h"
 #include "game/floors/Hall_Master.h"
@@ -160,6 +161,8 @@ void Player_DetectItem::CheckForDetectingAll() {
 void Player_DetectItem::Use(Object& target) {
     if (target.hasTag(tags::Farming)) {
         Farm(target);
+    } else if (target.hasTag(tags::Rest)) {
+        OnGameManager<GameManager_ToggleBedUI>()->Request();
     } else if (target.hasTag(tags::Bench)) {
         OnGameManager<GameManager_ToggleMakeItemUI>()->Request();
     } else if (target.hasTag(tags::Elevator) || target.hasTag(tags::Stairs)) {

@@ -19,7 +19,8 @@ void PlayerVital::FindDisplay(std::string_view textPath, std::string_view barPat
 }
 
 void PlayerVital::Display(float value, std::string_view warning) {
-    text->text = toText(value);
+    // To hundredths: thousands of small steps leave rounding noise in the last digits.
+    text->text = toText(std::round(value * 100.0f) / 100.0f);
     bar->fill = value * kFillPerUnit;
     const bool low = value < kLow;
     if (low && !warned) ShowMessage(warning, kWarningSeconds);
