@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr float kTeleportSpeed = 20;       ///< metres a second; anything faster was not walked
-constexpr float kVelocitySmoothing = 0.1f;  ///< seconds; frames and physics steps do not line up
+constexpr float kTeleportSpeed = 20;         ///< metres a second; anything faster was not walked
+constexpr float kVelocitySmoothing = 0.08f;  ///< seconds
 
 float dampingShare(float dampSeconds, float deltaSeconds) {
     return dampSeconds > 0 ? 1 - std::exp(-deltaSeconds / dampSeconds) : 1;
@@ -29,7 +29,7 @@ Animator::~Animator() = default;
 void Animator::onEnable() {
     world().system<Animation>().add(*this);
     lastPosition_ = position();
-    velocity_ = kZero;
+    velocity_ = roughVelocity_ = kZero;
     if (humanoid_) humanoid_->easeFromCurrentPose();
     humanoid();  // binds it while the bones are still at rest
 }
@@ -40,7 +40,8 @@ void Animator::onDisable() {
 
 StateMachine& Animator::machine() {
     if (!machine_) {
-        if (!controller) throw std::runtime_error(concat("the Animator of ", object().path(), " has no controller"));
+        if (!controller)
+            throw std::runtime_error(concat("the Animator of ", object().path(), " has no controller"));
         machine_ = std::make_unique<StateMachine>(controller.shared());
         for (const std::string& name : controller->objectTracks) tracks_.emplace_back(object(), name);
     }
@@ -55,7 +56,9 @@ Humanoid* Animator::humanoid() {
 float& Animator::parameter(std::string_view name) {
     StateMachine& running = machine();
     const auto index = controller->findParameter(name);
-    if (!index) throw std::runtime_error(concat("the Animator of ", object().path(), " has no parameter \"", name, "\""));
+    if (!index)
+        throw std::runtime_error(
+            concat("the Animator of ", object().path(), " has no parameter \"", name, "\""));
     return running.parameter(*index);
 }
 
@@ -135,7 +138,10 @@ void Animator::measureVelocity(float seconds) {
     lastPosition_ = position();
     if (length(measured) > kTeleportSpeed) return;
     const Vec3 own = skeleton->toLocalDirection(measured) / skeleton->scale().y;
-    velocity_ = Lerp(velocity_, own, dampingShare(kVelocitySmoothing, seconds));
+    // Frames hold uneven numbers of physics steps. Smoothed only once, that ripple still shakes the feet.
+    const float share = dampingShare(kVelocitySmoothing, seconds);
+    roughVelocity_ = Lerp(roughVelocity_, own, share);
+    velocity_ = Lerp(velocity_, roughVelocity_, share);
 }
 
 void Animator::sendEvents() {

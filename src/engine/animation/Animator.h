@@ -80,6 +80,7 @@ private:
     std::unique_ptr<Humanoid> humanoid_;
     std::vector<ObjectTrack> tracks_;
     Vec3 lastPosition_{0};
+    Vec3 roughVelocity_{0};
     Vec3 velocity_{0};  ///< over the ground, on the body's axes and at its scale
 };
 
