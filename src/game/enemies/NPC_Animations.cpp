@@ -1,6 +1,7 @@
 #include "game/enemies/NPC_Animations.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Register.h"
 #include "game/enemies/NPC_StatePattern.h"
 #include "game/enemies/NpcNames.h"
@@ -22,6 +23,8 @@ constexpr std::string_view animationBoolDashLoop = "isDashLoop";
 constexpr std::string_view animationBoolChokeStart = "isChokeStart";
 constexpr std::string_view animationBoolChokeLoop = "isChokeLoop";
 
+constexpr float kSpeedDamping = 0.1f;  ///< seconds
+constexpr float kMoodDamping = 0.25f;
 constexpr int kBurnVariants = 3;
 constexpr int kEmotionVariants = 3;
 
@@ -75,8 +78,10 @@ void NPC_Animations::onUpdate() {
 
 void NPC_Animations::CopySteps() {
     const NPC_StatePattern& npc = *npcMaster->npc;
-    if (time().scale > 0.0f) myAnimator->setFloat("DustStep", npcMaster->isDusted ? 1.0f : 0.0f);
-    myAnimator->setFloat("AlertStep", npc.alertStep);
+    // These three blend loops, which would jump. The real speed keeps a zombie from marching on the spot.
+    myAnimator->setFloat("Speed", length(npc.myNavMeshAgent->velocity()), kSpeedDamping, deltaTime());
+    myAnimator->setFloat("DustStep", npcMaster->isDusted ? 1.0f : 0.0f, kMoodDamping, deltaTime());
+    myAnimator->setFloat("AlertStep", npc.alertStep, kMoodDamping, deltaTime());
     myAnimator->setFloat("DmgStep", npc.dmgStep);
     myAnimator->setFloat("KnockDownStep", npc.knockDownStep);
     myAnimator->setFloat("IdleStep", npc.idleStep);

@@ -127,7 +127,7 @@ void NPC_StatePattern::SetInitialReferences() {
     headTrans = root.findDescendant(npcBones::Head);
     shoulderLeft = root.findDescendant(npcBones::RightUpperArm);
     shoulderRight = root.findDescendant(npcBones::LeftUpperArm);
-    highlightEffect = root.find<engine::Highlight>("Geo");
+    highlightEffect = root.getInChildren<engine::Highlight>();
 
     stateFlag = root.find("StateFlag");
     meshRendererFlag = stateFlag->get<engine::MeshRenderer>();
@@ -310,6 +310,7 @@ bool NPC_StatePattern::RandomSenseBool() const {
 void NPC_StatePattern::KeepSense() {
     if (npcMaster->isKnockDowning || npcMaster->isKnockUping) return;
     SwitchTo(senseState);
+    isNPCAttacking = false;
     npcMaster->CallEventNpcSenseAnim();
     npcMaster->CallEventNpcChangeSound(npcVoices::Sense);
 }
