@@ -1,0 +1,136 @@
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/CoreTest.h"
+#include "game/player/controller/StateManager.h"
+#include "game/ui/PanelLocks.h"
+#include "game/ui/PanelToggles.h"
+
+namespace {
+
+using namespace Tolvane;
+
+class Panels : public test::CoreTest {
+protected:
+    void SetUp() override { startFloor(); }
+
+    Kestrune::StateManager& states() { return get<Kestrune::StateManager>("@Player"); }
+    bool cursorFlag() { return manager<GameManager_ToggleCursor>().isCursorLocked; }
+};
+
+TEST_F(Panels, EachTakesItsLocksAndGivesThemBack) {
+    struct Case {
+        PanelToggle& toggle;
+        const char* canvas;
+        bool pauses;
+        bool flipsCursor;
+        bool showsResources;
+    };
+    const Case cases[] = {
+        {manager<GameManager_ToggleAirCleanerCheckUI>(), "CanvasAirCleanerCheck", false, true, false},
+        {manager<GameManager_ToggleExperienceUI>(), "CanvasExperience", false, false, false},
+        {manager<GameManager_ToggleFarmingItemUI>(), "CanvasFarmingItem", false, false, true},
+        {manager<GameManager_ToggleInventoryWeaponUI>(), "CanvasInventoryWeapon", true, true, false},
+        {manager<GameManager_ToggleMakeItemUI>(), "CanvasBenchPopup", false, true, true},
+        {manager<GameManager_ToggleMiniMapUI>(), "PanelImageMiniMapUI", true, true, false},
+        {manager<GameManager_TogglePlayerPopupUI>(), "CanvasPlayerPopup", false, true, true},
+    };
+    for (const Case& panel : cases) {
+        SCOPED_TRACE(panel.canvas);
+        panel.toggle.Request();
+        for (const Case& other : cases) other.toggle.Request();
+        frames(2);
+        for (const Case& other : cases) EXPECT_EQ(shown(other.canvas), &other == &panel);
+        EXPECT_TRUE(master().isMoveStop);
+        EXPECT_EQ(play("timescale"), panel.pauses ? 0.0f : 1.0f);
+        EXPECT_EQ(cursorFlag(), !panel.flipsCursor);
+        EXPECT_EQ(shown("CanvasResource"), panel.showsResources);
+        EXPECT_FALSE(shown("CanvasState"));
+
+        closePanel();
+        EXPECT_FALSE(shown(panel.canvas) || shown("CanvasResource") || shown("CanvasCloseCanvas"));
+        EXPECT_FALSE(master().isMoveStop || master().isPaused);
+        EXPECT_TRUE(cursorFlag() && shown("CanvasState"));
+    }
+}
+
+TEST_F(Panels, TheMenuYieldsToAPanelThatOpensBeforeItDoes) {
+    get<engine::Button>("CanvasExit/ButtonExit").clicked.raise();
+    manager<GameManager_ToggleExperienceUI>().Request();
+    frames(2);
+    EXPECT_FALSE(shown("CanvasBackToMain"));
+    EXPECT_TRUE(master().isMoveStop);
+}
+
+TEST_F(Panels, OnTheDesktopEveryPanelFreesTheCursor) {
+    settings.inputMode = engine::InputMode::Desktop;
+    const auto isLocked = [this] { return world().system<engine::Input>().isCursorLocked(); };
+    const auto escape = [this] { play("key Escape down\nframes 1\nkey Escape up\nframes 3"); };
+    launch();
+    frames(3);
+    EXPECT_FALSE(isLocked());
+
+    play("tap ButtonResume\nframes 10");
+    EXPECT_TRUE(isLocked());
+    manager<GameManager_ToggleExperienceUI>().Request();
+    frames(1);
+    EXPECT_FALSE(isLocked());
+    escape();
+    EXPECT_TRUE(isLocked());
+    escape();
+    EXPECT_TRUE(shown("CanvasBackToMain"));
+    EXPECT_FALSE(isLocked());
+}
+
+TEST_F(Panels, TabsKeepTheirChoiceAndAskForTheStorageOnlyWhenItIsNeeded) {
+    const auto rebuilds = count(master().EventStorageUIToggle);
+    manager<GameManager_ToggleMakeItemUI>().Request();
+    play("tap ButtonStorage\ntap ButtonStorage\ntap ButtonBenchMeleePopup\ntap ButtonMakeItem");
+    EXPECT_EQ(*rebuilds, 1);
+    EXPECT_TRUE(shown("PanelMakeItem"));
+    EXPECT_FALSE(shown("PanelStorageAll"));
+
+    play("tap ButtonStorage");
+    EXPECT_EQ(*rebuilds, 2);
+    EXPECT_TRUE(shown("PanelStorageAll/Scroll View Melee"));
+    EXPECT_FALSE(shown("PanelStorageAll/Scroll View Gun"));
+}
+
+TEST_F(Panels, AnEarlierHideClosesALaterMessage) {
+    clock().ShowMessage("first", 3.0f);
+    wait(2);
+    clock().ShowMessage("second");
+    wait(0.9f);
+    EXPECT_EQ(text("TextTutorialInfo"), "second");
+    wait(0.2f);
+    EXPECT_FALSE(shown("PanelTutorialInfo") || master().isTutorialUIOn);
+}
+
+TEST_F(Panels, ASecondStartOfTheBarRunsItsWholeTime) {
+    master().CallEventMakingItem(2.0f);
+    wait(0.5f);
+    master().CallEventMakingItem(2.0f);
+    wait(1.5f);
+    EXPECT_NEAR(get<engine::Image>("ImageMakingTime").fill, 0.25f, 0.06f);
+    wait(0.7f);
+    EXPECT_FALSE(shown("CanvasMakingTime") || master().isMaking);
+}
+
+TEST_F(Panels, ARestRaisesItsTicksOnceWhateverElseStartsTheBar) {
+    clock().waitForSecondsToday = 1000.0f;
+    wait(1);
+    float rested = 0.0f;
+    master().EventTodayDateIncrease.subscribe(&master(), [&rested](float amount) { rested += amount; });
+    for (const auto& [restTime, sum] : {std::pair{1.0f, 5.5f}, {1.5f, 12.0f}, {2.0f, 21.0f}}) {
+        rested = 0.0f;
+        states().isRest = true;
+        master().CallEventMakingItem(restTime);
+        wait(0.3f);
+        master().CallEventMakingItem(0.2f);
+        wait(restTime);
+        EXPECT_NEAR(rested, sum, 1e-3f);
+        EXPECT_FALSE(states().isRest);
+    }
+}
+
+}  // namespace
