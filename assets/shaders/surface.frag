@@ -1,7 +1,9 @@
-// Colours are stored for display; light adds up in their squares.
+// Colours are stored for display; light adds up in their squares. SurfacePass defines:
+//   LIGHT_PER_PIXEL  the baked light and the shadow map are looked up; otherwise the item has one light all over
+//   PATTERNED        some material has a pattern or grime
+//   LAMPS            how many live lamps there are
 #include "facing.glsl"
 
-const int kLamps = 4;
 const float kFalloff = 4.0;  // as in Lamp::strengthAt
 const float kBounce = 0.2;   // the share of a lamp's light that reaches faces turned away from it
 const vec3 kDirt = vec3(0.42, 0.39, 0.31);
@@ -18,14 +20,15 @@ uniform sampler3D uBakedLight;
 uniform sampler3D uBakedDirection;
 uniform vec4 uVolumeScale;   // w: metres in front of a surface at which its light is looked up
 uniform vec4 uVolumeOffset;  // w: the brightest light stored
+uniform vec4 uLightHere;
+uniform vec4 uDirectionHere;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uShadow;  // towards the light; w: strength
 uniform vec3 uSkyLight;
 uniform vec3 uGroundLight;
 uniform vec3 uTowardsSun;
 uniform vec3 uSunColor;
-uniform vec4 uHaze;               // w: 1 / its distance squared
-uniform vec4 uLamps[kLamps * 3];  // for each: place and 1 / range squared, colour, cone
+uniform vec4 uHaze;  // w: 1 / its distance squared
 uniform vec3 uRim;
 
 out vec4 oColor;
@@ -40,9 +43,12 @@ float shadowOn(vec3 normal) {
     return hidden * inMap * uShadow.w * clamp(facing * 2.5 - 1.0, 0.0, 1.0);
 }
 
+#if LAMPS > 0
+uniform vec4 uLamps[LAMPS * 3];  // for each: place and 1 / range squared, colour, cone
+
 vec3 liveLight(vec3 normal) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < kLamps; ++i) {
+    for (int i = 0; i < LAMPS; ++i) {
         vec3 toLamp = uLamps[i * 3].xyz - vOffset;
         float squared = dot(toLamp, toLamp) + 1e-6;
         toLamp *= inversesqrt(squared);
@@ -54,6 +60,7 @@ vec3 liveLight(vec3 normal) {
     }
     return sum;
 }
+#endif
 
 void main() {
     float glow = vFinish.y;
@@ -61,14 +68,26 @@ void main() {
     float rangeSquared = dot(vOffset, vOffset);
     vec3 toEye = -vOffset * inversesqrt(rangeSquared);
 
+#if LIGHT_PER_PIXEL
     vec3 probe = (vOffset + normal * uVolumeScale.w) * uVolumeScale.xyz + uVolumeOffset.xyz;
     vec4 baked = texture(uBakedLight, probe);
     vec4 flow = texture(uBakedDirection, probe);
+    float unshadowed = 1.0 - shadowOn(normal);
+#else
+    vec4 baked = uLightHere;
+    vec4 flow = vec4(uDirectionHere.xyz, 0.5);
+    float unshadowed = 1.0;
+#endif
     float openness = baked.a;
 
+#if PATTERNED
     vec3 pattern = texture(uPatterns, vec3(vUv, vFinish.x), -0.6).rgb;
     float dirt = min(vFinish.w * (pattern.b * (0.15 + 1.1 * flow.a) + 0.5 * (1.0 - openness)), 1.0);
     vec3 paint = mix(vColor.rgb, vAccent, pattern.g) * (pattern.r * 2.0) * mix(vec3(1.0), kDirt, dirt);
+#else
+    float dirt = 0.0;
+    vec3 paint = vColor.rgb;
+#endif
 
     // The mean direction to the baked lamps is short where they stand all around.
     vec3 lamps = baked.rgb * baked.rgb * uVolumeOffset.w;
@@ -79,8 +98,10 @@ void main() {
     light = (light + uSunColor * max(dot(normal, uTowardsSun), 0.0)) * openness;
     // Lamps have shades: they pool on the floor and leave the ceiling dim.
     light += lamps * (facing * (0.4 + 0.6 * openness) * (0.9 + 0.55 * normal.y));
-    float unshadowed = 1.0 - shadowOn(normal);
-    light = light * unshadowed + liveLight(normal);
+    light *= unshadowed;
+#if LAMPS > 0
+    light += liveLight(normal);
+#endif
 
     vec3 toGlint = toLamps + uTowardsSun * (uSunColor.g * 0.3);
     float glint = max(dot(normal, normalize(normalize(toGlint + 1e-4) + toEye)), 0.0);

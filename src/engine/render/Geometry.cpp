@@ -50,6 +50,7 @@ struct Surface {
     std::vector<std::uint32_t> sources;  ///< for each vertex, the mesh's own that it came from
     std::vector<std::uint32_t> solid;
     std::vector<std::uint32_t> clear;
+bool patterned = false;
 
     void add(const Mesh& mesh, const Material* replacement, const Mat4& matrix, Color tint) {
         std::vector<Vec3> placed;
@@ -68,8 +69,9 @@ struct Surface {
             if (color.a <= 0.0f) continue;
             const Vec3 normal =
                 cross(placed[corners[1]] - placed[corners[0]], placed[corners[2]] - placed[corners[0]]);
-            const int axis =
-                material.pattern == Pattern::None && material.grime <= 0.0f ? 0 : projectionAxis(normal);
+            const bool plain = material.pattern == Pattern::None && material.grime <= 0.0f;
+const int axis = plain ? 0 : projectionAxis(normal);
+patterned = patterned || !plain;
             for (const std::uint32_t corner : corners) {
                 std::optional<std::uint32_t>& index = made[corner][axis];
                 if (!index) {
@@ -87,7 +89,7 @@ struct Surface {
 
 class SurfaceBuffers {
 public:
-    explicit SurfaceBuffers(Surface surface) : solid_(surface.solid.size()), clear_(surface.clear.size()) {
+    explicit SurfaceBuffers(Surface surface) : solid_(surface.solid.size()), clear_(surface.clear.size()), patterned_(surface.patterned) {
         surface.solid.insert(surface.solid.end(), surface.clear.begin(), surface.clear.end());
         positions_.write(surface.positions, GL_STATIC_DRAW);
         finishes_.write(surface.finishes, GL_STATIC_DRAW);
@@ -107,12 +109,13 @@ public:
     }
 
     DrawItem item(const Bounds& bounds) const {
-        return {.vertices = &array_, .solidIndices = solid_, .clearIndices = clear_, .bounds = bounds};
+        return {.vertices = &array_, .solidIndices = solid_, .clearIndices = clear_, .patterned = patterned_, .bounds = bounds};
     }
 
 private:
     size_t solid_;
     size_t clear_;
+bool patterned_;
     gl::Buffer positions_;
     gl::Buffer finishes_;
     gl::IndexBuffer indices_;

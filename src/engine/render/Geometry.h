@@ -24,7 +24,8 @@ struct DrawItem {
     const gl::VertexArray* vertices = nullptr;
     size_t solidIndices = 0;  ///< they come first
     size_t clearIndices = 0;
-    Mat4 matrix{1.0f};
+    bool patterned = false;
+Mat4 matrix{1.0f};
     Bounds bounds;  ///< in the world
     Color tint;
     Color rim = colors::clear;

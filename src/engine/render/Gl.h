@@ -47,12 +47,12 @@ private:
 };
 
 /// The shader pair assets/shaders/<vertex>.vert and <fragment>.frag. The version line and high
-/// precision are supplied, and a line `#include "file"` pulls in a neighbour. Throws with the
+/// precision are supplied, then `defines`, and a line `#include "file"` pulls in a neighbour. Throws with the
 /// compiler's log. The setters act on the program in use.
 class Program {
 public:
     Program(const Assets& assets, std::string_view name) : Program(assets, name, name) {}
-    Program(const Assets& assets, std::string_view vertex, std::string_view fragment);
+    Program(const Assets& assets, std::string_view vertex, std::string_view fragment, std::string_view defines = {});
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();
@@ -84,7 +84,8 @@ struct TextureSettings {
     bool smooth = true;
     bool repeat = false;
     bool mipmaps = false;  ///< filled by `Texture::buildMipmaps`
-    bool compare = false;  ///< a depth texture read through a shadow sampler
+    bool blendMipmaps = true;  ///< smoother, at twice the cost
+ bool compare = false;  ///< a depth texture read through a shadow sampler
 };
 
 /// Eight bits a channel; rows are tightly packed and row 0 is at v = 0.

@@ -281,10 +281,18 @@ void LightVolume::fillSolidCells(const Region& region) {
     });
 }
 
-Vec3 LightVolume::lightAt(Vec3 point) const {
-    const ivec3 cell = glm::clamp(cellOf(point), grid_.low, grid_.high - 1);
-    const Vec3 root = Vec3(light_[grid_.indexOf(cell)]) / 255.0f;
-    return root * root * kBrightest;
+LightVolume::Sample LightVolume::sample(Vec3 point) const {
+    const Vec3 at = (point - origin_) / cellSize_ - 0.5f;
+    const ivec3 first = floor(at);
+    Sample sum{};
+    forEachCell({first, first + 2}, [&](ivec3 cell) {
+        const Vec3 nearness = 1.0f - abs(at - Vec3(cell));
+        const float weight = nearness.x * nearness.y * nearness.z * fromByte(1);
+        const size_t index = grid_.indexOf(glm::clamp(cell, grid_.low, grid_.high - 1));
+        sum.light += Vec4(light_[index]) * weight;
+        sum.direction += Vec4(direction_[index]) * weight;
+    });
+    return sum;
 }
 
 }  // namespace engine

@@ -45,8 +45,14 @@ public:
     /// Leaves exactly these lamps on, and returns the cells that changed.
     Region shine(std::span<const Lamp> lamps);
 
-    /// Linear light in the cell around a point.
-    Vec3 lightAt(Vec3 point) const;
+    struct Sample {
+ Vec4 light;  ///< these two as in light() and direction(), but 0..1
+ Vec4 direction;
+
+ Vec3 linearLight() const { return Vec3(light * light) * kBrightest; }
+};
+/// Blended from the eight cells around the point.
+Sample sample(Vec3 point) const;
 
     Vec3 origin() const { return origin_; }
     float cellSize() const { return cellSize_; }

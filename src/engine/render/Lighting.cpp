@@ -109,7 +109,7 @@ std::vector<Lamp> Lighting::liveLampsOn(const Bounds& bounds, Vec3 eye) const {
 
 Vec3 Lighting::around(Vec3 point) const {
     constexpr float kMeanFacing = 0.6f;
-    Vec3 direct = baked->volume().lightAt(point) + sunColor;
+    Vec3 direct = baked->volume().sample(point).linearLight() + sunColor;
     for (const Lamp& lamp : live) direct += lamp.color * lamp.strengthAt(point - lamp.position);
     return toLinear(atmosphere.skyLight) + direct * kMeanFacing;
 }

@@ -46,7 +46,7 @@ View frame(const Mesh& mesh, Quat rotation, int pixels) {
 
 }  // namespace
 
-Studio::Studio(const Assets& assets, Geometry& geometry, const SurfacePass& surfaces)
+Studio::Studio(const Assets& assets, Geometry& geometry, SurfacePass& surfaces)
     : geometry_(geometry), surfaces_(surfaces), copy_(assets, "screen", "copy") {}
 
 void Studio::portray(const Asset<Model>& model, std::optional<Vec3> angles, const gl::Framebuffer& target,

@@ -12,7 +12,7 @@ namespace engine {
 /// Takes pictures of single models, on a clear ground and in a light of its own.
 class Studio {
 public:
-    Studio(const Assets& assets, Geometry& geometry, const SurfacePass& surfaces);
+    Studio(const Assets& assets, Geometry& geometry, SurfacePass& surfaces);
 
     /// Fills a square `size` pixels wide at `corner` of the target, over what is there. `angles` is the
     /// camera's pitch, yaw and roll, or else that of the model's icon.
@@ -21,7 +21,7 @@ public:
 
 private:
     Geometry& geometry_;
-    const SurfacePass& surfaces_;
+    SurfacePass& surfaces_;
     gl::Program copy_;
     BakedLight noLamps_;
     std::optional<FrameTargets> targets_;

@@ -13,24 +13,30 @@ constexpr float kShadowAhead = 9.0f;   // metres from the camera to that centre
 constexpr float kShadowDepth = 16.0f;
 constexpr float kShadowTexel = 2.0f * kShadowReach / kShadowTexels;
 
-constexpr size_t kLiveLamps = 4;  // as in assets/shaders/surface.frag
+constexpr std::array<size_t, 4> kLiveLampCounts{0, 1, 2, 4};
+/// Metres across. Anything movable and smaller takes the baked light from one point.
+constexpr float kLargestLitAsOne = 3.0f;
+constexpr float kLowestProbe = 0.5f;  // metres above the ground
 /// Floors and walls are sorted as this many metres further off, to be drawn after what stands on them.
 constexpr float kBackdropDelay = 7.0f;
 
 gl::Texture makePatterns() {
     const TextureLayers layers = paintPatterns();
     return gl::Texture(glm::ivec2(layers.size),
-                       {.target = GL_TEXTURE_2D_ARRAY, .depth = layers.count, .repeat = true, .mipmaps = true},
+                       {.target = GL_TEXTURE_2D_ARRAY, .depth = layers.count, .repeat = true, .mipmaps = true, .blendMipmaps = false},
                        layers.texels.data());
 }
 
 }  // namespace
 
-SurfacePass::SurfacePass(const Assets& assets)
-    : surface_(assets, "surface"), shadow_(assets, "silhouette", "shadow"), patterns_(makePatterns()),
+SurfacePass::Variant::Variant(const Assets& assets, bool lightPerPixel, bool patterned, size_t lamps)
+ : lightPerPixel(lightPerPixel), patterned(patterned), lamps(lamps), program(assets, "surface", "surface", concat("#define LIGHT_PER_PIXEL ", lightPerPixel ? 1 : 0, "\n#define PATTERNED ", patterned ? 1 : 0, "\n#define LAMPS ", lamps, "\n")) {}
+
+SurfacePass::SurfacePass(const Assets& assets) : shadow_(assets, "silhouette", "shadow"), patterns_(makePatterns()),
       shadowMap_(glm::ivec2(kShadowTexels), {.format = gl::Format::Depth, .compare = true}),
-      shadowTarget_(nullptr, &shadowMap_) {
-    gl::clear({});
+      shadowTarget_(nullptr, &shadowMap_) { gl::clear({});
+for (const auto& [lightPerPixel, patterned] : {std::pair(false, false), {false, true}, {true, true}})
+ for (const size_t lamps : kLiveLampCounts) variants_.emplace_back(assets, lightPerPixel, patterned, lamps);
 }
 
 void SurfacePass::drawShadows(const View& view, const Atmosphere& atmosphere, std::span<const DrawItem> items) {
@@ -52,70 +58,86 @@ void SurfacePass::drawShadows(const View& view, const Atmosphere& atmosphere, st
         if (item.castsShadow && covered.touches(item.bounds)) item.draw(shadow_, 0, item.solidIndices);
 }
 
-void SurfacePass::draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items) const {
+void SurfacePass::draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items) {
     const Frustum frustum(view.viewProjection);
     std::vector<const DrawItem*> shown;
     for (const DrawItem& item : items)
         if (frustum.touches(item.bounds)) shown.push_back(&item);
-    setFrame(view, lighting);
+    
 
     // Near to far, so that the depth test spares most hidden pixels their shading.
     std::ranges::stable_sort(shown, {}, [&](const DrawItem* item) {
         return item->bounds.distanceTo(view.eye()) + (item->castsShadow ? 0.0f : kBackdropDelay);
     });
     gl::apply({.depth = gl::Depth::TestAndWrite, .cullBackFaces = true});
-    for (const DrawItem* item : shown) {
-        if (item->solidIndices == 0) continue;
-        setItem(view, lighting, *item);
-        item->draw(surface_, 0, item->solidIndices);
-    }
+    for (const Variant& variant : variants_) {
+setFrame(variant.program, view, lighting);
+// Drivers finish compiling at the first draw; a triangle of no size gets that over with before the first shot is fired.
+if (!warmedUp_) gl::drawScreen();
+}
+warmedUp_ = true;
+for (const DrawItem* item : shown)
+if (item->solidIndices > 0) item->draw(programFor(*item, view, lighting), 0, item->solidIndices);
 
     std::erase_if(shown, [](const DrawItem* item) { return item->clearIndices == 0; });
     std::ranges::stable_sort(shown, std::greater(),
                              [&](const DrawItem* item) { return distance(item->bounds.centre(), view.eye()); });
     gl::apply({.blend = gl::Blend::Alpha, .depth = gl::Depth::Test, .cullBackFaces = true});
-    for (const DrawItem* item : shown) {
-        setItem(view, lighting, *item);
-        item->draw(surface_, item->solidIndices, item->clearIndices);
-    }
+    for (const DrawItem* item : shown) item->draw(programFor(*item, view, lighting), item->solidIndices, item->clearIndices);
 }
 
-void SurfacePass::setFrame(const View& view, const Lighting& lighting) const {
+void SurfacePass::setFrame(const gl::Program& program, const View& view, const Lighting& lighting) const {
     const Atmosphere& air = lighting.atmosphere;
     const LightVolume& volume = lighting.baked->volume();
     const Vec3 volumeScale = 1.0f / (Vec3(volume.grid().size()) * volume.cellSize());
     const float perspective = view.isOrthographic() ? 0.0f : 1.0f;
     const Mat4 toTexture = poseMatrix(Vec3(0.5f), kNoRotation, Vec3(0.5f));
 
-    surface_.use();
-    surface_.set("uViewProjection", view.viewProjection);
-    surface_.set("uEye", view.eye());
-    surface_.set("uPatterns", 0, patterns_);
-    surface_.set("uBakedLight", 1, lighting.baked->light());
-    surface_.set("uBakedDirection", 2, lighting.baked->direction());
-    surface_.set("uVolumeScale", Vec4(volumeScale, volume.cellSize() * LightVolume::kProbeCells));
-    surface_.set("uVolumeOffset", Vec4((view.eye() - volume.origin()) * volumeScale, LightVolume::kBrightest));
-    surface_.set("uShadowMap", 3, shadowMap_);
-    surface_.set("uShadowMatrix", toTexture * shadowProjection_);
-    surface_.set("uShadow", Vec4(-normalized(air.shadowDirection), air.shadowStrength * perspective));
-    surface_.set("uSkyLight", toLinear(air.skyLight));
-    surface_.set("uGroundLight", toLinear(air.groundLight));
-    surface_.set("uTowardsSun", lighting.towardsSun);
-    surface_.set("uSunColor", lighting.sunColor);
-    surface_.set("uHaze", Vec4(air.haze.rgb(), perspective / (air.hazeDistance * air.hazeDistance)));
+    program.use();
+    program.set("uViewProjection", view.viewProjection);
+    program.set("uEye", view.eye());
+    program.set("uPatterns", 0, patterns_);
+    program.set("uBakedLight", 1, lighting.baked->light());
+    program.set("uBakedDirection", 2, lighting.baked->direction());
+    program.set("uVolumeScale", Vec4(volumeScale, volume.cellSize() * LightVolume::kProbeCells));
+    program.set("uVolumeOffset", Vec4((view.eye() - volume.origin()) * volumeScale, LightVolume::kBrightest));
+    program.set("uShadowMap", 3, shadowMap_);
+    program.set("uShadowMatrix", toTexture * shadowProjection_);
+    program.set("uShadow", Vec4(-normalized(air.shadowDirection), air.shadowStrength * perspective));
+    program.set("uSkyLight", toLinear(air.skyLight));
+    program.set("uGroundLight", toLinear(air.groundLight));
+    program.set("uTowardsSun", lighting.towardsSun);
+    program.set("uSunColor", lighting.sunColor);
+    program.set("uHaze", Vec4(air.haze.rgb(), perspective / (air.hazeDistance * air.hazeDistance)));
 }
 
-void SurfacePass::setItem(const View& view, const Lighting& lighting, const DrawItem& item) const {
+const gl::Program& SurfacePass::programFor(const DrawItem& item, const View& view, const Lighting& lighting) const {
     std::vector<Lamp> lamps = lighting.liveLampsOn(item.bounds, view.eye());
-    lamps.resize(kLiveLamps);
+    const bool lightPerPixel = !item.movable || length(item.bounds.size()) > kLargestLitAsOne;
+    const Variant& variant = *std::ranges::find_if(variants_, [&](const Variant& each) {
+        return each.lightPerPixel == lightPerPixel && (each.patterned || !item.patterned) &&
+               each.lamps >= std::min(lamps.size(), kLiveLampCounts.back());
+    });
+    lamps.resize(variant.lamps);
     std::vector<Vec4> packed;
     for (const Lamp& lamp : lamps) {
         packed.insert(packed.end(), {Vec4(lamp.position - view.eye(), 1.0f / (lamp.range * lamp.range)),
                                      Vec4(lamp.color, 0.0f), lamp.cone});
     }
-    surface_.set("uLamps", packed);
-    surface_.set("uTint", item.tint.rgba());
-    surface_.set("uRim", item.rim.rgb() * item.rim.a);
+
+    const gl::Program& program = variant.program;
+    program.use();
+    program.set("uLamps", packed);
+    program.set("uTint", item.tint.rgba());
+    program.set("uRim", item.rim.rgb() * item.rim.a);
+    if (!lightPerPixel) {
+        Vec3 probe = item.bounds.centre();
+        probe.y = std::max(probe.y, lighting.atmosphere.ground + kLowestProbe);
+        const LightVolume::Sample sample = lighting.baked->volume().sample(probe);
+        program.set("uLightHere", sample.light);
+        program.set("uDirectionHere", sample.direction);
+    }
+    return program;
 }
 
 }  // namespace engine

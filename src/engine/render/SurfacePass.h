@@ -2,6 +2,7 @@
 
 // Private to the render folder.
 
+#include <deque>
 #include <span>
 
 #include "engine/render/Geometry.h"
@@ -18,13 +19,24 @@ public:
     /// Fills the shadow map for the ground in front of the view. Leaves another framebuffer bound.
     void drawShadows(const View& view, const Atmosphere& atmosphere, std::span<const DrawItem> items);
     /// Into the bound framebuffer. A view without perspective gets neither shadows nor haze.
-    void draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items) const;
+    void draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items);
 
 private:
-    void setFrame(const View& view, const Lighting& lighting) const;
-    void setItem(const View& view, const Lighting& lighting, const DrawItem& item) const;
+    /// A software rasteriser runs every line of a shader for every pixel, so each item gets one cut to its needs.
+    struct Variant {
+        Variant(const Assets& assets, bool lightPerPixel, bool patterned, size_t lamps);
 
-    gl::Program surface_;
+        bool lightPerPixel;
+        bool patterned;
+        size_t lamps;
+        gl::Program program;
+    };
+
+    void setFrame(const gl::Program& program, const View& view, const Lighting& lighting) const;
+    const gl::Program& programFor(const DrawItem& item, const View& view, const Lighting& lighting) const;
+
+    std::deque<Variant> variants_;  ///< the cheapest first
+    bool warmedUp_ = false;
     gl::Program shadow_;
     gl::Texture patterns_;
     gl::Texture shadowMap_;
