@@ -1,22 +1,21 @@
-// Smooths stepped edges by blending along them, and darkens the corners a little.
+// Smooths stepped edges by blending along them, and darkens the corners a little. Unfiltered fetches cost a
+// software rasteriser a quarter of filtered ones.
 in vec2 vUv;
 uniform sampler2D uSource;
-uniform vec2 uStep;
+uniform vec2 uSize;
 out vec4 oColor;
 
-float greenAt(float x, float y) {
-    return texture(uSource, vUv + uStep * vec2(x, y)).g;
+vec3 colorAt(float x, float y) {
+    vec2 pixel = clamp(gl_FragCoord.xy + vec2(x, y), vec2(0.0), uSize - 1.0);
+    return texelFetch(uSource, ivec2(pixel), 0).rgb;
 }
 
 void main() {
-    float rising = greenAt(0.5, 0.5) - greenAt(-0.5, -0.5);
-    float falling = greenAt(-0.5, 0.5) - greenAt(0.5, -0.5);
-    vec2 along = vec2(-rising - falling, rising - falling);
-    vec2 size = abs(along);
-    float edge = clamp(max(size.x, size.y) * 16.0 - 0.5, 0.0, 1.0);
-    // The shallower the edge, the longer its steps.
-    along = clamp(along / (min(size.x, size.y) + 0.02), -4.0, 4.0) * (0.3 * edge) * uStep;
-    vec3 color = 0.5 * (texture(uSource, vUv + along).rgb + texture(uSource, vUv - along).rgb);
+    vec3 left = colorAt(-1.0, 0.0), right = colorAt(1.0, 0.0), below = colorAt(0.0, -1.0), above = colorAt(0.0, 1.0);
+    vec2 change = vec2(dot(abs(right - left), vec3(1.0)), dot(abs(above - below), vec3(1.0)));
+    float total = change.x + change.y + 1e-4;
+    vec3 along = 0.5 * mix(above + below, left + right, change.y / total);
+    vec3 color = mix(colorAt(0.0, 0.0), along, clamp(total * 3.0 - 0.2, 0.0, 0.62));
 
     vec2 fromCentre = vUv - 0.5;
     float corner = dot(fromCentre, fromCentre);

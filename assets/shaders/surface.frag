@@ -20,6 +20,7 @@ uniform sampler3D uBakedLight;
 uniform sampler3D uBakedDirection;
 uniform vec4 uVolumeScale;   // w: metres in front of a surface at which its light is looked up
 uniform vec4 uVolumeOffset;  // w: the brightest light stored
+uniform vec3 uVolumeCell;
 uniform vec4 uLightHere;
 uniform vec4 uDirectionHere;
 uniform sampler2DShadow uShadowMap;
@@ -71,7 +72,9 @@ void main() {
 #if LIGHT_PER_PIXEL
     vec3 probe = (vOffset + normal * uVolumeScale.w) * uVolumeScale.xyz + uVolumeOffset.xyz;
     vec4 baked = texture(uBakedLight, probe);
-    vec4 flow = texture(uBakedDirection, probe);
+    // The direction changes slowly: one cell, picked with a dither, looks like a blend of eight.
+    vec3 dither = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698)) * vec3(1.0, 2.0, 3.0)) - 0.5;
+    vec4 flow = texture(uBakedDirection, probe + dither * uVolumeCell);
     float unshadowed = 1.0 - shadowOn(normal);
 #else
     vec4 baked = uLightHere;

@@ -70,9 +70,10 @@ void BakedLight::rebuild(const World& world) {
 
 void BakedLight::makeTextures() {
     const glm::ivec3 size = volume_.grid().size();
-    const gl::TextureSettings settings{.target = GL_TEXTURE_3D, .depth = size.z};
+    gl::TextureSettings settings{.target = GL_TEXTURE_3D, .depth = size.z};
     light_ = gl::Texture(size, settings, volume_.light().data());
-    direction_ = gl::Texture(size, settings, volume_.direction().data());
+    settings.smooth = false;  // the shader dithers instead
+direction_ = gl::Texture(size, settings, volume_.direction().data());
 }
 
 Lighting Lighting::of(const RenderScene& scene, const BakedLight& baked, float time) {

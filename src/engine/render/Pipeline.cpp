@@ -65,7 +65,7 @@ void Pipeline::drawFrame(const Camera* camera, Overlay& overlay, const gl::Frame
         gl::apply({});
         present_.use();
         present_.set("uSource", 0, targets_->color);
-        present_.set("uStep", 1.0f / Vec2(targets_->color.size()));
+        present_.set("uSize", Vec2(targets_->color.size()));
         gl::drawScreen();
     } else {
         gl::clear(colors::black.rgba());

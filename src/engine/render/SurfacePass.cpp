@@ -101,7 +101,8 @@ void SurfacePass::setFrame(const gl::Program& program, const View& view, const L
     program.set("uBakedDirection", 2, lighting.baked->direction());
     program.set("uVolumeScale", Vec4(volumeScale, volume.cellSize() * LightVolume::kProbeCells));
     program.set("uVolumeOffset", Vec4((view.eye() - volume.origin()) * volumeScale, LightVolume::kBrightest));
-    program.set("uShadowMap", 3, shadowMap_);
+    program.set("uVolumeCell", volumeScale * volume.cellSize());
+program.set("uShadowMap", 3, shadowMap_);
     program.set("uShadowMatrix", toTexture * shadowProjection_);
     program.set("uShadow", Vec4(-normalized(air.shadowDirection), air.shadowStrength * perspective));
     program.set("uSkyLight", toLinear(air.skyLight));
