@@ -20,11 +20,10 @@ uniform sampler3D uBakedLight;
 uniform sampler3D uBakedDirection;
 uniform vec4 uVolumeScale;   // w: metres in front of a surface at which its light is looked up
 uniform vec4 uVolumeOffset;  // w: the brightest light stored
-uniform vec3 uVolumeCell;
 uniform vec4 uLightHere;
 uniform vec4 uDirectionHere;
 uniform sampler2DShadow uShadowMap;
-uniform vec4 uShadow;  // towards the light; w: strength
+uniform float uShadowStrength;
 uniform vec3 uSkyLight;
 uniform vec3 uGroundLight;
 uniform vec3 uTowardsSun;
@@ -35,13 +34,12 @@ uniform vec3 uRim;
 out vec4 oColor;
 
 float shadowOn(vec3 normal) {
-    float facing = clamp(dot(normal, uShadow.xyz), 0.0, 1.0);
-    float bias = 0.0006 + 0.0045 * (1.0 - facing);
+    float bias = 0.0009 + 0.005 * (1.0 - normal.y);
     float hidden = 1.0 - texture(uShadowMap, vec3(vShadow.xy, vShadow.z - bias));
     vec2 aside = abs(vShadow.xy - 0.5);
     float inMap = clamp((0.5 - max(aside.x, aside.y)) * 12.0, 0.0, 1.0);
     // The light is nearly overhead, so only faces that look up can show a clean shadow.
-    return hidden * inMap * uShadow.w * clamp(facing * 2.5 - 1.0, 0.0, 1.0);
+    return hidden * inMap * uShadowStrength * clamp(normal.y * 2.5 - 1.0, 0.0, 1.0);
 }
 
 #if LAMPS > 0
@@ -74,7 +72,7 @@ void main() {
     vec4 baked = texture(uBakedLight, probe);
     // The direction changes slowly: one cell, picked with a dither, looks like a blend of eight.
     vec3 dither = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698)) * vec3(1.0, 2.0, 3.0)) - 0.5;
-    vec4 flow = texture(uBakedDirection, probe + dither * uVolumeCell);
+    vec4 flow = texture(uBakedDirection, probe + dither * (0.67 * uVolumeScale.w) * uVolumeScale.xyz);
     float unshadowed = 1.0 - shadowOn(normal);
 #else
     vec4 baked = uLightHere;
@@ -106,15 +104,23 @@ void main() {
     light += liveLight(normal);
 #endif
 
-    vec3 toGlint = toLamps + uTowardsSun * (uSunColor.g * 0.3);
-    float glint = max(dot(normal, normalize(normalize(toGlint + 1e-4) + toEye)), 0.0);
+    vec3 toGlint = toLamps / agreement;
+    vec3 glintColor = lamps * agreement;
+#if !LIGHT_PER_PIXEL
+    toGlint = normalize(toLamps + uTowardsSun * (uSunColor.g * 0.3) + 1e-4);
+    glintColor += uSunColor * 0.4;
+#endif
+    float glint = max(dot(normal, normalize(toGlint + toEye)), 0.0);
     glint *= glint, glint *= glint, glint *= glint, glint *= glint, glint *= glint;
     float gloss = vFinish.z * (1.0 - dirt) * unshadowed;
-    vec3 lit = paint * paint * light + (lamps * agreement + uSunColor * 0.4) * (glint * gloss * 0.3);
+    vec3 lit = paint * paint * light + glintColor * (glint * gloss * 0.3);
 
     // A shoulder, so that bright light whitens instead of clipping.
     vec3 color = sqrt(lit * inversesqrt(1.0 + lit * lit));
-    color = mix(color, paint, glow) + uRim * (0.12 + grazing(normal, toEye));
+    color = mix(color, paint, glow);
+#if !LIGHT_PER_PIXEL
+    color += uRim * (0.12 + grazing(normal, toEye));
+#endif
     float clear = exp2(-rangeSquared * uHaze.w * (1.0 - 0.6 * glow));
     oColor = vec4(mix(uHaze.rgb, color, clear), vColor.a);
 }

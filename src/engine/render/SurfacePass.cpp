@@ -19,6 +19,7 @@ constexpr float kLargestLitAsOne = 3.0f;
 constexpr float kLowestProbe = 0.5f;  // metres above the ground
 /// Floors and walls are sorted as this many metres further off, to be drawn after what stands on them.
 constexpr float kBackdropDelay = 7.0f;
+constexpr float kCloseUp = 4.5f;  // metres
 
 gl::Texture makePatterns() {
     const TextureLayers layers = paintPatterns();
@@ -76,8 +77,16 @@ setFrame(variant.program, view, lighting);
 if (!warmedUp_) gl::drawScreen();
 }
 warmedUp_ = true;
-for (const DrawItem* item : shown)
-if (item->solidIndices > 0) item->draw(programFor(*item, view, lighting), 0, item->solidIndices);
+// Movable things further off are many triangles and few pixels. They go last, so that a software
+    // rasteriser's threads are busy shading the room while this one sets them up.
+    const auto distant = std::ranges::stable_partition(shown, [&](const DrawItem* item) {
+        return !item->movable || item->bounds.distanceTo(view.eye()) < kCloseUp;
+    });
+    for (const auto& group : {std::span(shown.begin(), distant.begin()), std::span(distant)}) {
+        for (const DrawItem* item : group)
+            if (item->solidIndices > 0) item->draw(programFor(*item, view, lighting), 0, item->solidIndices);
+        glFlush();
+    }
 
     std::erase_if(shown, [](const DrawItem* item) { return item->clearIndices == 0; });
     std::ranges::stable_sort(shown, std::greater(),
@@ -101,10 +110,10 @@ void SurfacePass::setFrame(const gl::Program& program, const View& view, const L
     program.set("uBakedDirection", 2, lighting.baked->direction());
     program.set("uVolumeScale", Vec4(volumeScale, volume.cellSize() * LightVolume::kProbeCells));
     program.set("uVolumeOffset", Vec4((view.eye() - volume.origin()) * volumeScale, LightVolume::kBrightest));
-    program.set("uVolumeCell", volumeScale * volume.cellSize());
+    
 program.set("uShadowMap", 3, shadowMap_);
     program.set("uShadowMatrix", toTexture * shadowProjection_);
-    program.set("uShadow", Vec4(-normalized(air.shadowDirection), air.shadowStrength * perspective));
+    program.set("uShadowStrength", air.shadowStrength * perspective);
     program.set("uSkyLight", toLinear(air.skyLight));
     program.set("uGroundLight", toLinear(air.groundLight));
     program.set("uTowardsSun", lighting.towardsSun);
@@ -114,7 +123,7 @@ program.set("uShadowMap", 3, shadowMap_);
 
 const gl::Program& SurfacePass::programFor(const DrawItem& item, const View& view, const Lighting& lighting) const {
     std::vector<Lamp> lamps = lighting.liveLampsOn(item.bounds, view.eye());
-    const bool lightPerPixel = !item.movable || length(item.bounds.size()) > kLargestLitAsOne;
+    const bool lightPerPixel = item.rim.a <= 0.0f && (!item.movable || length(item.bounds.size()) > kLargestLitAsOne);
     const Variant& variant = *std::ranges::find_if(variants_, [&](const Variant& each) {
         return each.lightPerPixel == lightPerPixel && (each.patterned || !item.patterned) &&
                each.lamps >= std::min(lamps.size(), kLiveLampCounts.back());
