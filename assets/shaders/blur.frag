@@ -11,6 +11,6 @@ void main() {
     vec3 color = 0.25 * (texture(uSource, vUv + uStep).rgb + texture(uSource, vUv - uStep).rgb +
                          texture(uSource, vUv + other).rgb + texture(uSource, vUv - other).rgb);
     float brightest = max(color.r, max(color.g, color.b));
-    float kept = uThreshold > 0.0 ? smoothstep(uThreshold, 1.0, brightest) : 1.0;
+    float kept = uThreshold > 0.0 ? smoothstep(uThreshold, uThreshold + 0.3, brightest) : 1.0;
     oColor = vec4(color * kept, uOpacity);
 }

@@ -70,9 +70,7 @@ void main() {
 #if LIGHT_PER_PIXEL
     vec3 probe = (vOffset + normal * uVolumeScale.w) * uVolumeScale.xyz + uVolumeOffset.xyz;
     vec4 baked = texture(uBakedLight, probe);
-    // The direction changes slowly: one cell, picked with a dither, looks like a blend of eight.
-    vec3 dither = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698)) * vec3(1.0, 2.0, 3.0)) - 0.5;
-    vec4 flow = texture(uBakedDirection, probe + dither * (0.67 * uVolumeScale.w) * uVolumeScale.xyz);
+    vec4 flow = texture(uBakedDirection, probe);
     float unshadowed = 1.0 - shadowOn(normal);
 #else
     vec4 baked = uLightHere;
@@ -82,7 +80,7 @@ void main() {
     float openness = baked.a;
 
 #if PATTERNED
-    vec3 pattern = texture(uPatterns, vec3(vUv, vFinish.x), -0.6).rgb;
+    vec3 pattern = texture(uPatterns, vec3(vUv, vFinish.x), -1.1).rgb;
     float dirt = min(vFinish.w * (pattern.b * (0.15 + 1.1 * flow.a) + 0.5 * (1.0 - openness)), 1.0);
     vec3 paint = mix(vColor.rgb, vAccent, pattern.g) * (pattern.r * 2.0) * mix(vec3(1.0), kDirt, dirt);
 #else

@@ -39,6 +39,16 @@ Json namesOf(const std::vector<engine::Ref<Object>>& objects) {
     return names;
 }
 
+engine::Field enabledField(engine::Component& component) {
+    return {"enabled", &component,
+            [](const Node& node, void* address, engine::FieldReader&) {
+                static_cast<engine::Component*>(address)->setEnabled(node.asBool());
+            },
+            [](void* address, const engine::FieldReader& reader) {
+                return reader.write(static_cast<engine::Component*>(address)->isEnabled());
+            }};
+}
+
 engine::Field findField(const Object& object, std::string_view componentDotField) {
     const std::string_view typeName = componentDotField.substr(0, componentDotField.find('.'));
     for (const auto& component : object.components()) {
@@ -46,6 +56,7 @@ engine::Field findField(const Object& object, std::string_view componentDotField
         for (const engine::Field& field : component->type().fields(*component)) {
             if (concat(typeName, ".", field.name) == componentDotField) return field;
         }
+        if (componentDotField == concat(typeName, ".enabled")) return enabledField(*component);
         throw Failure(concat("there is no field ", componentDotField));
     }
     throw Failure(concat("\"", object.path(), "\" has no ", typeName));

@@ -8,8 +8,8 @@ namespace {
 constexpr size_t kBloomLevels = 5;
 constexpr size_t kBlurLevels = 3;
 constexpr size_t kFocusLevels = 2;
-constexpr float kBloomThreshold = 0.72f;
-constexpr float kBloomSpread = 0.7f;
+constexpr float kBloomThreshold = 0.64f;
+constexpr float kBloomSpread = 0.8f;
 constexpr float kFocusSpread = 0.4f;
 
 gl::Texture makeClouds() {
@@ -26,8 +26,12 @@ void beginOver(const FrameTargets& targets, gl::Blend blend, const gl::Program& 
 }  // namespace
 
 EffectPass::EffectPass(const Assets& assets)
-    : blur_(assets, "screen", "blur"), occlusion_(assets, "screen", "occlusion"), focus_(assets, "screen", "focus"),
-      bloom_(assets, "screen", "bloom"), fog_(assets, "screen", "fog"), blink_(assets, "screen", "blink"),
+    : blur_(assets, "screen", "blur"),
+      occlusion_(assets, "screen", "occlusion"),
+      focus_(assets, "screen", "focus"),
+      bloom_(assets, "screen", "bloom"),
+      fog_(assets, "screen", "fog"),
+      blink_(assets, "screen", "blink"),
       clouds_(makeClouds()) {}
 
 void EffectPass::fitLevels(glm::ivec2 size) {
@@ -36,16 +40,17 @@ void EffectPass::fitLevels(glm::ivec2 size) {
     for (size_t level = 0; level < kBloomLevels; ++level) levels_.emplace_back(max(size /= 2, 1));
 }
 
-void EffectPass::resample(const gl::Texture& source, float threshold, float opacity) const {
+void EffectPass::resample(const gl::Texture& source, float threshold, float opacity, float reach) const {
     blur_.use();
     blur_.set("uSource", 0, source);
-    blur_.set("uStep", 1.0f / Vec2(source.size()));
+    blur_.set("uStep", reach / Vec2(source.size()));
     blur_.set("uThreshold", threshold);
     blur_.set("uOpacity", opacity);
     gl::drawScreen();
 }
 
-const gl::Texture& EffectPass::blurred(const gl::Texture& picture, size_t levels, float threshold, float spread) {
+const gl::Texture& EffectPass::blurred(const gl::Texture& picture, size_t levels, float threshold,
+                                       float spread) {
     fitLevels(picture.size());
     gl::apply({});
     for (size_t level = 0; level < levels; ++level) {
@@ -60,7 +65,8 @@ const gl::Texture& EffectPass::blurred(const gl::Texture& picture, size_t levels
     return levels_[0].texture;
 }
 
-void EffectPass::drawOcclusion(const AmbientOcclusion& settings, const View& view, const FrameTargets& targets) {
+void EffectPass::drawOcclusion(const AmbientOcclusion& settings, const View& view,
+                               const FrameTargets& targets) {
     fitLevels(view.size);
     levels_[0].framebuffer.bind();
     gl::apply({});
@@ -71,10 +77,11 @@ void EffectPass::drawOcclusion(const AmbientOcclusion& settings, const View& vie
     gl::drawScreen();
 
     beginOver(targets, gl::Blend::Multiply, blur_);
-    resample(levels_[0].texture, 0.0f, 1.0f);
+    resample(levels_[0].texture, 0.0f, 1.0f, 0.5f);  // over just the 2 by 2 block that the shader varies in
 }
 
-void EffectPass::drawFog(const ScreenFog& fog, float time, const View& view, const FrameTargets& targets) const {
+void EffectPass::drawFog(const ScreenFog& fog, float time, const View& view,
+                         const FrameTargets& targets) const {
     if (fog.alpha <= 0.0f) return;
     beginOver(targets, gl::Blend::Alpha, fog_);
     targets.offerDepth(fog_, view);
@@ -88,7 +95,7 @@ void EffectPass::drawFog(const ScreenFog& fog, float time, const View& view, con
 void EffectPass::drawPost(const PostEffect& post, const View& view, const FrameTargets& targets) {
     if (post.bloom || post.lensDirt) {
         const gl::Texture& glare = blurred(targets.color, kBloomLevels, kBloomThreshold, kBloomSpread);
-        beginOver(targets, gl::Blend::Premultiplied, bloom_);
+        beginOver(targets, gl::Blend::Lighten, bloom_);
         bloom_.set("uGlare", 0, glare);
         bloom_.set("uWideGlare", 1, levels_.back().texture);
         bloom_.set("uClouds", 2, clouds_);

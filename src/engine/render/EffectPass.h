@@ -23,7 +23,8 @@ private:
     /// its size. `spread` is how much of each level the blurrier one below it replaces.
     const gl::Texture& blurred(const gl::Texture& picture, size_t levels, float threshold, float spread);
     void fitLevels(glm::ivec2 size);
-    void resample(const gl::Texture& source, float threshold, float opacity) const;
+    /// `reach` is in texels of the source.
+    void resample(const gl::Texture& source, float threshold, float opacity, float reach = 1.0f) const;
 
     gl::Program blur_;
     gl::Program occlusion_;

@@ -28,7 +28,9 @@ std::string readShader(const Assets& assets, std::string_view file) {
     return source;
 }
 
-void attachShader(GLuint program, GLenum stage, const Assets& assets, const std::string& file, std::string_view defines) { const std::string source = concat(kPreamble, defines, readShader(assets, file));
+void attachShader(GLuint program, GLenum stage, const Assets& assets, const std::string& file,
+                  std::string_view defines) {
+    const std::string source = concat(kPreamble, defines, readShader(assets, file));
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -62,7 +64,8 @@ void setEnabled(GLenum feature, bool on) {
 
 }  // namespace
 
-Program::Program(const Assets& assets, std::string_view vertex, std::string_view fragment, std::string_view defines)
+Program::Program(const Assets& assets, std::string_view vertex, std::string_view fragment,
+                 std::string_view defines)
     : id_(glCreateProgram()) {
     attachShader(id_, GL_VERTEX_SHADER, assets, concat(vertex, ".vert"), defines);
     attachShader(id_, GL_FRAGMENT_SHADER, assets, concat(fragment, ".frag"), defines);
@@ -136,7 +139,7 @@ Texture::Texture(glm::ivec2 size, const TextureSettings& settings, const void* p
     const GLint filter = settings.smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
     const GLint mipmapFilter = settings.blendMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
-glTexParameteri(target, GL_TEXTURE_MIN_FILTER, settings.mipmaps ? mipmapFilter : filter);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, settings.mipmaps ? mipmapFilter : filter);
     for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
         glTexParameteri(target, wrap, settings.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (settings.compare) glTexParameteri(target, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -233,6 +236,8 @@ void apply(const State& state) {
     setEnabled(GL_BLEND, state.blend != Blend::Off);
     if (state.blend == Blend::Multiply) {
         glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE);
+    } else if (state.blend == Blend::Lighten) {
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE);
     } else {
         glBlendFuncSeparate(state.blend == Blend::Alpha ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA,
                             GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -52,7 +52,8 @@ private:
 class Program {
 public:
     Program(const Assets& assets, std::string_view name) : Program(assets, name, name) {}
-    Program(const Assets& assets, std::string_view vertex, std::string_view fragment, std::string_view defines = {});
+    Program(const Assets& assets, std::string_view vertex, std::string_view fragment,
+            std::string_view defines = {});
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();
@@ -83,9 +84,9 @@ struct TextureSettings {
     int depth = 1;                  ///< layers or slices
     bool smooth = true;
     bool repeat = false;
-    bool mipmaps = false;  ///< filled by `Texture::buildMipmaps`
+    bool mipmaps = false;      ///< filled by `Texture::buildMipmaps`
     bool blendMipmaps = true;  ///< smoother, at twice the cost
- bool compare = false;  ///< a depth texture read through a shadow sampler
+    bool compare = false;      ///< a depth texture read through a shadow sampler
 };
 
 /// Eight bits a channel; rows are tightly packed and row 0 is at v = 0.
@@ -180,7 +181,7 @@ private:
     Handle handle_;
 };
 
-enum class Blend { Off, Alpha, Premultiplied, Multiply };
+enum class Blend { Off, Alpha, Premultiplied, Multiply, Lighten };
 enum class Depth { Off, Test, TestAndWrite };
 
 /// The fixed-function state of a pass. Every pass sets all of it, so none has to restore any.

@@ -33,7 +33,9 @@ BakedLight::BakedLight() {
 }
 
 void BakedLight::update(const World& world, const RenderScene& scene) {
-    const auto isNew = [&](const MeshRenderer* renderer) { return isOccluder(*renderer) && !occluders_.contains(renderer); };
+    const auto isNew = [&](const MeshRenderer* renderer) {
+        return isOccluder(*renderer) && !occluders_.contains(renderer);
+    };
     if (!built_ || std::ranges::any_of(scene.meshes, isNew)) rebuild(world);
 
     std::vector<Lamp> lamps;
@@ -70,10 +72,9 @@ void BakedLight::rebuild(const World& world) {
 
 void BakedLight::makeTextures() {
     const glm::ivec3 size = volume_.grid().size();
-    gl::TextureSettings settings{.target = GL_TEXTURE_3D, .depth = size.z};
+    const gl::TextureSettings settings{.target = GL_TEXTURE_3D, .depth = size.z};
     light_ = gl::Texture(size, settings, volume_.light().data());
-    settings.smooth = false;  // the shader dithers instead
-direction_ = gl::Texture(size, settings, volume_.direction().data());
+    direction_ = gl::Texture(size, settings, volume_.direction().data());
 }
 
 Lighting Lighting::of(const RenderScene& scene, const BakedLight& baked, float time) {
@@ -91,8 +92,9 @@ Lighting Lighting::of(const RenderScene& scene, const BakedLight& baked, float t
         const float level = system->lightLevel();
         if (level <= 0.0f) continue;
         const ParticleLight& light = *system->playing()->light;
-        lighting.live.push_back({system->position() + system->rotation() * light.offset, light.range,
-                                 toLinear(light.color) * (light.intensity * level * flickered(light.flicker, time, *system))});
+        lighting.live.push_back(
+            {system->position() + system->rotation() * light.offset, light.range,
+             toLinear(light.color) * (light.intensity * level * flickered(light.flicker, time, *system))});
     }
     return lighting;
 }

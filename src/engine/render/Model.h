@@ -64,7 +64,7 @@ struct LoftRing {
     Vec3 at = kZero;
     /// Full width and depth: (x, z) on a loft that runs along y, (x, y) along z, (z, y) along x. 0 is a tip.
     std::optional<Vec2> size;
-    std::optional<float> square;  ///< 0 an ellipse, 1 a rectangle
+    std::optional<float> square;  ///< 0 an ellipse, 1 a rectangle with cut corners
     std::optional<Color> color;   ///< from here to the next ring
     BoneWeights bone;
     FIELDS(at, size, square, color, bone)

@@ -1,7 +1,6 @@
-#include "engine/render/Model.h"
-
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/EngineTest.h"
 
@@ -43,7 +42,7 @@ TEST_F(ModelTest, SolidsAreClosedAndFaceOutwards) {
         {"{extrude: [[0, 0], [3, 0], [3, 2], [2, 2], [2, 1], [1, 1], [1, 2], [0, 2]], depth: 1}", 5.0f},
         {"{extrude: [[0, 2], [1, 2], [1, 1], [2, 1], [2, 0], [1, 0], [0, 0]], depth: 1, axis: x}", 3.0f},
         {"{tube: [[0, 0, 0], [2, 0, 0]], radius: 1, sides: 4}", 4.0f},
-        {"{loft: [{at: [0, 2, 0], size: [1, 2], square: 1}, {at: 0}]}", 4.0f},
+        {"{loft: [{at: [0, 2, 0], size: [1, 2], square: 1}, {at: 0}], sides: 4}", 4.0f},
     };
     for (const auto& [yaml, volume] : cases) {
         // A hole would make the sum depend on the apex.
@@ -66,7 +65,8 @@ TEST_F(ModelTest, PartsLandWhereTheyAreWritten) {
     };
     for (int row = 0; const auto& [built, expected] : cases) {
         const Bounds& bounds = built->mesh().bounds;
-        EXPECT_LT(distance(bounds.low, expected.low) + distance(bounds.high, expected.high), 0.01f) << "row " << row++;
+        EXPECT_LT(distance(bounds.low, expected.low) + distance(bounds.high, expected.high), 0.01f)
+            << "row " << row++;
     }
 }
 
@@ -128,8 +128,9 @@ TEST_F(ModelTest, EveryModelAndEffectOfTheGameBuilds) {
     Assets& assets = engine().assets();
     for (const std::string& name : assets.names(Model::kFolder)) {
         const Mesh& mesh = assets.load<Model>(name)->mesh();
-        EXPECT_TRUE(std::ranges::none_of(mesh.vertices, [](const auto& vertex) { return any(isnan(vertex.position)); }))
-            << name;
+        EXPECT_TRUE(std::ranges::none_of(mesh.vertices, [](const auto& vertex) {
+            return any(isnan(vertex.position));
+        })) << name;
     }
     for (const std::string& name : assets.names(ParticleEffect::kFolder)) assets.load<ParticleEffect>(name);
 }

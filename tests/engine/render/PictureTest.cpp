@@ -45,12 +45,15 @@ float changedShare(const Picture& a, const Picture& b) {
     constexpr float kVisible = 0.02f;
     int changed = 0;
     for (int y = 0; y < a.size.y; ++y)
-        for (int x = 0; x < a.size.x; ++x) changed += distance(a.at(x, y).rgb(), b.at(x, y).rgb()) > kVisible ? 1 : 0;
+        for (int x = 0; x < a.size.x; ++x)
+            changed += distance(a.at(x, y).rgb(), b.at(x, y).rgb()) > kVisible ? 1 : 0;
     return static_cast<float>(changed) / static_cast<float>(a.size.x * a.size.y);
 }
 
 TEST_F(PictureTest, BakedLampsStopAtWallsAndCanBeSwitched) {
-    loadScene(concat(kTwoRooms, "Lamp: {active: false, position: [-1.5, 2.5, 0], components: {Light: {baked: true, intensity: 2}}}"));
+    loadScene(concat(
+        kTwoRooms,
+        "Lamp: {active: false, position: [-1.5, 2.5, 0], components: {Light: {baked: true, intensity: 2}}}"));
     const Vec3 lampSide(-1, 0, 0);
     const Vec3 farSide(0.5f, 0, 0);
     const float unlit = brightnessAt(lampSide);
@@ -76,7 +79,8 @@ Crate: {position: [4, 2, 0], components: {MeshRenderer: {model: {box: [1, 0.1, 1
 TEST_F(PictureTest, ChangesToARendererShowWhetherOrNotItIsBatched) {
     for (const std::string_view baked : {"true", "false"}) {
         SCOPED_TRACE(baked);
-        loadScene(concat(kTwoRooms, "Mark: {position: [3, 1, 2], scale: [-1, 1, 1], components: {MeshRenderer: {baked: ",
+        loadScene(concat(kTwoRooms,
+                         "Mark: {position: [3, 1, 2], scale: [-1, 1, 1], components: {MeshRenderer: {baked: ",
                          baked, ", model: {plane: 1, material: Glow}}}}"));
         auto& mark = get<MeshRenderer>("Mark");
         const auto showsRed = [&] { return isRed(colorAt(mark.position())); };
@@ -144,7 +148,7 @@ Map:
   components: {Camera: {orthographicSize: 10, textureSize: 64, layers: [MiniMap]}}
 Screen:
   components: {Canvas: {}}
-  children: {Panel: {components: {Rect: {anchor: fill}, Image: {camera: Map}}}}
+  children: {Panel: {components: {Rect: {anchor: fill}, Image: {sprite: {camera: Map}}}}}
 )"));
     frames(1);
     const Picture picture = renderer().capture();
@@ -153,6 +157,7 @@ Screen:
 }
 
 TEST_F(PictureTest, EachImageEffectChangesThePictureAndLeavesNoTrace) {
+    settings.screenSize = {640, 360};
     world().loadScene("Showroom");
     frames(10);
     auto& post = get<PostEffect>("Camera");
@@ -183,7 +188,9 @@ TEST_F(PictureTest, EachImageEffectChangesThePictureAndLeavesNoTrace) {
 }
 
 TEST_F(PictureTest, TheFrameFollowsTheWindowsSize) {
-    loadScene(concat(kTwoRooms, "Mark: {position: [3, 1, 2], components: {MeshRenderer: {tint: [1, 0, 0], model: {box: 1}}, Highlight: {highlighted: true}}}"));
+    loadScene(concat(kTwoRooms,
+                     "Mark: {position: [3, 1, 2], components: {MeshRenderer: {tint: [1, 0, 0], model: {box: "
+                     "1}}, Highlight: {highlighted: true}}}"));
     for (const glm::ivec2 size : {glm::ivec2(320, 180), {201, 150}, {420, 180}}) {
         world().display().size = size;
         EXPECT_EQ(renderer().capture().size, size);
