@@ -16,18 +16,22 @@ void GameTest::launch(std::string_view scene) {
 }
 
 void GameTest::startFloor(std::string_view floor) {
+    startAsLoaded(scenes::OfFloor(floors::StorageFloor), scenes::OfFloor(floor));
+}
+
+void GameTest::startAsLoaded(std::string_view savedIn, std::string_view scene) {
     // Long enough for every new-game and load handler, some of which take a frame an item.
     constexpr int kSettleFrames = 10;
 
-    launch(scenes::OfFloor(floors::StorageFloor));
+    launch(savedIn);
     frames(kSettleFrames);
     auto& master = get<Tolvane::GameManager_Master>("@GameManager");
     master.isNewGame = false;
-    master.isResumeStart = floor == floors::StorageFloor;
+    master.isResumeStart = scene == savedIn;
     master.CallEventStateSave();
     store().commit();
 
-    launch(scenes::OfFloor(floor));
+    launch(scene);
     frames(kSettleFrames);
 }
 

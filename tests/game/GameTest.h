@@ -23,6 +23,8 @@ protected:
     /// Starts a game on its first day, but as a loaded one, so without the tutorial: on the storage floor at
     /// the place where a new game starts, on any other as if the elevator had just arrived.
     void startFloor(std::string_view floor = floors::StorageFloor);
+    /// The same for any two scenes that extend `Floor`: the game is begun and saved in the first.
+    void startAsLoaded(std::string_view savedIn, std::string_view scene);
 
     /// Runs playtest commands, one a line, and returns the last value. A failure ends the test.
     playtest::Json play(std::string_view script);

@@ -160,7 +160,6 @@ void NPC_StatePattern::onUpdate() {
     CheckBurnCount();
     CheckFlashedCount();
     CheckIsMyPursue();
-    CheckNpcHealthBarLook();
     CheckNpcPursueDrag();
     CheckNpcHighlightEffectOutLine();
     CheckNpcNPCAttackingState();

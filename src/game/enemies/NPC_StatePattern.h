@@ -183,6 +183,7 @@ private:
     void onEnable() override;
     void onFirstFrame() override;
     void onUpdate() override;
+    void onLateUpdate() override { CheckNpcHealthBarLook(); }
     void onDisable() override { stopAllSequences(); }
 
     void SetInitialReferences();

@@ -17,6 +17,7 @@ constexpr float kThrowVariants = 2.0f;
 constexpr int kLostFactor = 2;  ///< times the brain's `requiredDetectionCount`
 constexpr float kGunmanSpeedFactor = 2.0f;
 constexpr float kGrenadierSight = 2.0f;
+constexpr int kLongestDash = 12;  ///< ticks
 constexpr float kSelfExplodePause = 3.0f;
 
 }  // namespace
@@ -202,6 +203,7 @@ void NPCState_Dash::TryToDashStart() {
     }
     if (!PassAttackGate() || !IsTargetInReach()) return;
     npc.FaceTarget();
+    dashTicks = 0;
     BeginAttack(kBlowVariants);
     Stop();
     Hub().CallEventNpcDashStartAnim();
@@ -209,8 +211,8 @@ void NPCState_Dash::TryToDashStart() {
 }
 
 void NPCState_Dash::TryToDashLoop() {
-    // With nowhere to go the dash is over too; nothing else would ever end it.
-    if (HasLocationOfInterest()) {
+    // With nowhere to go, or with others standing there, it would never arrive.
+    if (HasLocationOfInterest() && ++dashTicks <= kLongestDash) {
         Agent().setDestination(npc.locationOfInterest);
         Move(npc.dashSpeed);
         Hub().CallEventNpcDashLoopAnim();
@@ -218,6 +220,7 @@ void NPCState_Dash::TryToDashLoop() {
         Turn(Head::OnTarget);
         if (!HaveIReachedDestination()) return;
     }
+    dashTicks = 0;
     npc.locationOfInterest = engine::kZero;
     Stop();
     Hub().CallEventNpcDashEndAnim();

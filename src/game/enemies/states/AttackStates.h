@@ -76,6 +76,8 @@ public:
 private:
     void TryToDashStart();
     void TryToDashLoop();
+
+    int dashTicks = 0;
 };
 
 class NPCState_SelfExplode : public AttackState {

@@ -212,7 +212,9 @@ void NPCState_Pursue::ChooseAttack() {
     switch (BandOf(npc, DistanceToTarget())) {
         case Band::Far: ChooseDistantAttack(); break;
         case Band::Near:
-            if (npc.hasDashAttack && Hub().isDusted && Pass(nextAttack, npc.attackMeleeRate)) {
+            // Rooted by its last attack, it would never reach the end of a new dash.
+            if (npc.hasDashAttack && Hub().isDusted && !npc.isNPCAttacking &&
+                Pass(nextAttack, npc.attackMeleeRate)) {
                 Hub().isDashing = true;
                 Hub().CallEventNpcDashStartAnim();
                 ToDashState();
