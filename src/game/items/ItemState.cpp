@@ -24,7 +24,8 @@ REGISTER_COMPONENT(Item_Sounds);
 
 namespace {
 constexpr float kHandlingVolume = 0.5f;
-}
+constexpr float kTippingLever = 0.8f;  ///< metres
+}  // namespace
 
 void ItemStateComponent::onEnable() {
     listen(itemMaster->EventObjectThrow, [this] { SetCarried(false); });
@@ -48,6 +49,9 @@ void Item_Colliders::SetCarried(bool carried) {
 
 void Item_Rigidbodies::SetCarried(bool carried) {
     for (const auto& body : object().getAllInChildren<Rigidbody>()) body->setKinematic(carried);
+    if (carried || tipOver == 0.0f) return;
+    const Vec3 above = position() + kUp * kTippingLever;
+    get<Rigidbody>()->addForceAt(object().right() * tipOver, above, ForceMode::Impulse);
 }
 
 void Item_SetLayer::SetCarried(bool carried) {

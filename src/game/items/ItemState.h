@@ -33,6 +33,12 @@ private:
 };
 
 class Item_Rigidbodies : public ItemStateComponent {
+public:
+    /// Newton seconds that tip it sideways as it is let go, so that a weapon does not land on end.
+    float tipOver = 0.0f;
+    FIELDS(tipOver)
+
+private:
     void SetCarried(bool carried) override;
 };
 

@@ -16,6 +16,7 @@ REGISTER_COMPONENT(Gun_Shoot);
 
 namespace {
 constexpr float kBurstSpread = 0.1f;
+constexpr float kNearestMark = 1.5f;  ///< metres: beyond any muzzle
 constexpr float kSelfHitShare = 0.1f;
 }  // namespace
 
@@ -53,7 +54,17 @@ void Gun_Shoot::Launch() {
     if (!bullet) return;
     const Object& shootTransform = *object().find("ShootPosition");
     bullet->setPose(shootTransform.position(), lookRotation(shootTransform.forward()));
-    bullet->get<Rigidbody>()->addForce(CamPivot().forward() * bulletSpeed, ForceMode::VelocityChange);
+    bullet->get<Rigidbody>()->addForce(LaunchDirection(shootTransform.position()) * bulletSpeed,
+                                       ForceMode::VelocityChange);
+}
+
+// The muzzle is beside the line of sight by more than a zombie is wide, so the shot converges on the mark.
+Vec3 Gun_Shoot::LaunchDirection(Vec3 muzzle) const {
+    const Object& camPivot = CamPivot();
+    const auto mark = physics().raycast(camPivot.position(), camPivot.forward(), range, shotLayers);
+    if (!mark) return camPivot.forward();
+    return normalized(camPivot.position() + camPivot.forward() * std::max(mark->distance, kNearestMark) -
+                      muzzle);
 }
 
 void Gun_Shoot::ReportHit(const Hit& hit) {

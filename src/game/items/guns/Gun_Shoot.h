@@ -23,6 +23,7 @@ private:
 
     engine::Vec3 SetForwardOfShootingPosition();
     void Launch();
+    engine::Vec3 LaunchDirection(engine::Vec3 muzzle) const;
     void ReportHit(const engine::Hit& hit);
     engine::Sequence CoruShowShootinghair();
     void HideShootinghair();
