@@ -2,6 +2,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/CoreTest.h"
+#include "game/floors/Hall_Master.h"
+#include "game/items/Item_Master.h"
+#include "game/items/pools/ObjectPooling.h"
+#include "game/player/Player_Master.h"
 #include "game/player/controller/StateManager.h"
 #include "game/ui/PanelLocks.h"
 #include "game/ui/PanelToggles.h"
@@ -94,6 +98,28 @@ TEST_F(Panels, TabsKeepTheirChoiceAndAskForTheStorageOnlyWhenItIsNeeded) {
     EXPECT_EQ(*rebuilds, 2);
     EXPECT_TRUE(shown("PanelStorageAll/Scroll View Melee"));
     EXPECT_FALSE(shown("PanelStorageAll/Scroll View Gun"));
+}
+
+TEST_F(Panels, TheAirCleanerTradesOneFuseForFog) {
+    float cleared = 0.0f;
+    Hall_Master::_instance->EventHallFogDeduction.subscribe(
+        &master(), [&cleared](std::string_view /*floor*/, float fog) { cleared += fog; });
+    play("tap ButtonAirCleaner\ntap CanvasAirCleanerCheck/Content/[0]");
+    EXPECT_TRUE(shown("CanvasAirCleanerCheck"));
+    EXPECT_EQ(cleared, 0.0f);
+    closePanel();
+
+    for (int fuses = 0; fuses < 2; ++fuses) {
+        ObjectPooling_Item::instance->GetItemAllQueue("Fuse")->get<Item_Master>()->CallEventPickupAction(
+            &object("@PlayerInventory"));
+        frames(3);
+    }
+    play("tap ButtonAirCleaner\nframes 1");
+    EXPECT_EQ(object("CanvasAirCleanerCheck/Content").childCount(), 1);
+    play("tap CanvasAirCleanerCheck/Content/[0]\nframes 5");
+    EXPECT_FALSE(shown("CanvasAirCleanerCheck"));
+    EXPECT_EQ(cleared, manager<GameManager_ToggleAirCleanerCheckUI>().fogValue);
+    EXPECT_EQ(get<Player_Master>("@Player").fuseNum, 1);
 }
 
 TEST_F(Panels, AnEarlierHideClosesALaterMessage) {
