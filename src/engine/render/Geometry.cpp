@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr float kBatchMetres = 8.0f;
+constexpr float kCoarseMetres = 0.08f;  // detail below this is left out of a body's shadow
 constexpr float kFlatOnGround = 0.06f;  // metres; anything lower is part of the floor
 
 /// All of a vertex but its position, as assets/shaders/surface.vert takes it.
@@ -50,7 +51,8 @@ struct Surface {
     std::vector<std::uint32_t> sources;  ///< for each vertex, the mesh's own that it came from
     std::vector<std::uint32_t> solid;
     std::vector<std::uint32_t> clear;
-bool patterned = false;
+    std::vector<std::uint32_t> coarse;
+    bool patterned = false;
 
     void add(const Mesh& mesh, const Material* replacement, const Mat4& matrix, Color tint) {
         std::vector<Vec3> placed;
@@ -70,8 +72,8 @@ bool patterned = false;
             const Vec3 normal =
                 cross(placed[corners[1]] - placed[corners[0]], placed[corners[2]] - placed[corners[0]]);
             const bool plain = material.pattern == Pattern::None && material.grime <= 0.0f;
-const int axis = plain ? 0 : projectionAxis(normal);
-patterned = patterned || !plain;
+            const int axis = plain ? 0 : projectionAxis(normal);
+            patterned = patterned || !plain;
             for (const std::uint32_t corner : corners) {
                 std::optional<std::uint32_t>& index = made[corner][axis];
                 if (!index) {
@@ -85,12 +87,32 @@ patterned = patterned || !plain;
             }
         }
     }
+
+    /// Merges the vertices that lie close together on one bone, and keeps the triangles that survive.
+    void makeCoarse(const Mesh& mesh) {
+        std::map<std::array<int, 4>, std::uint32_t> clusters;
+        const auto merged = [&](std::uint32_t index) {
+            const glm::ivec3 cell = round(positions[index] / kCoarseMetres);
+            const int bone = mesh.vertices[sources[index]].skin.slots[0];
+            return clusters.try_emplace({cell.x, cell.y, cell.z, bone}, index).first->second;
+        };
+        for (size_t i = 0; i < solid.size(); i += 3) {
+            const std::array corners{merged(solid[i]), merged(solid[i + 1]), merged(solid[i + 2])};
+            if (corners[0] != corners[1] && corners[1] != corners[2] && corners[2] != corners[0])
+                coarse.insert(coarse.end(), corners.begin(), corners.end());
+        }
+    }
 };
 
 class SurfaceBuffers {
 public:
-    explicit SurfaceBuffers(Surface surface) : solid_(surface.solid.size()), clear_(surface.clear.size()), patterned_(surface.patterned) {
+    explicit SurfaceBuffers(Surface surface)
+        : solid_(surface.solid.size()),
+          clear_(surface.clear.size()),
+          coarse_(surface.coarse.size()),
+          patterned_(surface.patterned) {
         surface.solid.insert(surface.solid.end(), surface.clear.begin(), surface.clear.end());
+        surface.solid.insert(surface.solid.end(), surface.coarse.begin(), surface.coarse.end());
         positions_.write(surface.positions, GL_STATIC_DRAW);
         finishes_.write(surface.finishes, GL_STATIC_DRAW);
         indices_.write(surface.solid, GL_STATIC_DRAW);
@@ -109,13 +131,19 @@ public:
     }
 
     DrawItem item(const Bounds& bounds) const {
-        return {.vertices = &array_, .solidIndices = solid_, .clearIndices = clear_, .patterned = patterned_, .bounds = bounds};
+        return {.vertices = &array_,
+                .solidIndices = solid_,
+                .clearIndices = clear_,
+                .coarseIndices = coarse_,
+                .patterned = patterned_,
+                .bounds = bounds};
     }
 
 private:
     size_t solid_;
     size_t clear_;
-bool patterned_;
+    size_t coarse_;
+    bool patterned_;
     gl::Buffer positions_;
     gl::Buffer finishes_;
     gl::IndexBuffer indices_;
@@ -281,6 +309,7 @@ Geometry::Uploaded& Geometry::uploaded(const Asset<Model>& model, const Asset<Ma
     if (!slot) {
         Surface surface;
         surface.add(model->mesh(), material.get(), Mat4(1.0f), colors::white);
+        if (!model->bones().empty()) surface.makeCoarse(model->mesh());
         std::vector<std::uint32_t> sources = std::move(surface.sources);
         slot = std::make_unique<Uploaded>(model, material, std::move(sources),
                                           SurfaceBuffers(std::move(surface)));

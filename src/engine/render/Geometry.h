@@ -24,8 +24,9 @@ struct DrawItem {
     const gl::VertexArray* vertices = nullptr;
     size_t solidIndices = 0;  ///< they come first
     size_t clearIndices = 0;
+    size_t coarseIndices = 0;  ///< last, if any: a simpler solid that throws the same shadow
     bool patterned = false;
-Mat4 matrix{1.0f};
+    Mat4 matrix{1.0f};
     Bounds bounds;  ///< in the world
     Color tint;
     Color rim = colors::clear;

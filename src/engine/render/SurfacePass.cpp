@@ -24,26 +24,41 @@ constexpr float kCloseUp = 4.5f;  // metres
 gl::Texture makePatterns() {
     const TextureLayers layers = paintPatterns();
     return gl::Texture(glm::ivec2(layers.size),
-                       {.target = GL_TEXTURE_2D_ARRAY, .depth = layers.count, .repeat = true, .mipmaps = true, .blendMipmaps = false},
+                       {.target = GL_TEXTURE_2D_ARRAY,
+                        .depth = layers.count,
+                        .repeat = true,
+                        .mipmaps = true,
+                        .blendMipmaps = false},
                        layers.texels.data());
 }
 
 }  // namespace
 
 SurfacePass::Variant::Variant(const Assets& assets, bool lightPerPixel, bool patterned, size_t lamps)
- : lightPerPixel(lightPerPixel), patterned(patterned), lamps(lamps), program(assets, "surface", "surface", concat("#define LIGHT_PER_PIXEL ", lightPerPixel ? 1 : 0, "\n#define PATTERNED ", patterned ? 1 : 0, "\n#define LAMPS ", lamps, "\n")) {}
+    : lightPerPixel(lightPerPixel),
+      patterned(patterned),
+      lamps(lamps),
+      program(assets, "surface", "surface",
+              concat("#define LIGHT_PER_PIXEL ", lightPerPixel ? 1 : 0, "\n#define PATTERNED ",
+                     patterned ? 1 : 0, "\n#define LAMPS ", lamps, "\n")) {}
 
-SurfacePass::SurfacePass(const Assets& assets) : shadow_(assets, "silhouette", "shadow"), patterns_(makePatterns()),
+SurfacePass::SurfacePass(const Assets& assets)
+    : shadow_(assets, "silhouette", "shadow"),
+      patterns_(makePatterns()),
       shadowMap_(glm::ivec2(kShadowTexels), {.format = gl::Format::Depth, .compare = true}),
-      shadowTarget_(nullptr, &shadowMap_) { gl::clear({});
-for (const auto& [lightPerPixel, patterned] : {std::pair(false, false), {false, true}, {true, true}})
- for (const size_t lamps : kLiveLampCounts) variants_.emplace_back(assets, lightPerPixel, patterned, lamps);
+      shadowTarget_(nullptr, &shadowMap_) {
+    gl::clear({});
+    for (const auto& [lightPerPixel, patterned] : {std::pair(false, false), {false, true}, {true, true}})
+        for (const size_t lamps : kLiveLampCounts)
+            variants_.emplace_back(assets, lightPerPixel, patterned, lamps);
 }
 
-void SurfacePass::drawShadows(const View& view, const Atmosphere& atmosphere, std::span<const DrawItem> items) {
+void SurfacePass::drawShadows(const View& view, const Atmosphere& atmosphere,
+                              std::span<const DrawItem> items) {
     const Quat toLight = conjugate(lookRotation(atmosphere.shadowDirection, kForward));
     // Moving by whole texels keeps the edges from crawling.
-    const Vec3 centre = round(toLight * (view.eye() + Vec3(view.pose[2]) * kShadowAhead) / kShadowTexel) * kShadowTexel;
+    const Vec3 centre =
+        round(toLight * (view.eye() + Vec3(view.pose[2]) * kShadowAhead) / kShadowTexel) * kShadowTexel;
     const Vec3 reach(kShadowReach, kShadowReach, kShadowDepth);
     const Vec3 low = centre - reach;
     const Vec3 high = centre + reach;
@@ -55,8 +70,14 @@ void SurfacePass::drawShadows(const View& view, const Atmosphere& atmosphere, st
     shadow_.use();
     shadow_.set("uViewProjection", shadowProjection_);
     const Frustum covered(shadowProjection_);
-    for (const DrawItem& item : items)
-        if (item.castsShadow && covered.touches(item.bounds)) item.draw(shadow_, 0, item.solidIndices);
+    for (const DrawItem& item : items) {
+        if (!item.castsShadow || item.solidIndices == 0 || !covered.touches(item.bounds)) continue;
+        if (item.coarseIndices > 0) {
+            item.draw(shadow_, item.solidIndices + item.clearIndices, item.coarseIndices);
+        } else {
+            item.draw(shadow_, 0, item.solidIndices);
+        }
+    }
 }
 
 void SurfacePass::draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items) {
@@ -64,7 +85,6 @@ void SurfacePass::draw(const View& view, const Lighting& lighting, std::span<con
     std::vector<const DrawItem*> shown;
     for (const DrawItem& item : items)
         if (frustum.touches(item.bounds)) shown.push_back(&item);
-    
 
     // Near to far, so that the depth test spares most hidden pixels their shading.
     std::ranges::stable_sort(shown, {}, [&](const DrawItem* item) {
@@ -72,12 +92,13 @@ void SurfacePass::draw(const View& view, const Lighting& lighting, std::span<con
     });
     gl::apply({.depth = gl::Depth::TestAndWrite, .cullBackFaces = true});
     for (const Variant& variant : variants_) {
-setFrame(variant.program, view, lighting);
-// Drivers finish compiling at the first draw; a triangle of no size gets that over with before the first shot is fired.
-if (!warmedUp_) gl::drawScreen();
-}
-warmedUp_ = true;
-// Movable things further off are many triangles and few pixels. They go last, so that a software
+        setFrame(variant.program, view, lighting);
+        // Drivers finish compiling at the first draw; a triangle of no size gets that over with before the
+        // first shot is fired.
+        if (!warmedUp_) gl::drawScreen();
+    }
+    warmedUp_ = true;
+    // Movable things further off are many triangles and few pixels. They go last, so that a software
     // rasteriser's threads are busy shading the room while this one sets them up.
     const auto distant = std::ranges::stable_partition(shown, [&](const DrawItem* item) {
         return !item->movable || item->bounds.distanceTo(view.eye()) < kCloseUp;
@@ -89,10 +110,12 @@ warmedUp_ = true;
     }
 
     std::erase_if(shown, [](const DrawItem* item) { return item->clearIndices == 0; });
-    std::ranges::stable_sort(shown, std::greater(),
-                             [&](const DrawItem* item) { return distance(item->bounds.centre(), view.eye()); });
+    std::ranges::stable_sort(shown, std::greater(), [&](const DrawItem* item) {
+        return distance(item->bounds.centre(), view.eye());
+    });
     gl::apply({.blend = gl::Blend::Alpha, .depth = gl::Depth::Test, .cullBackFaces = true});
-    for (const DrawItem* item : shown) item->draw(programFor(*item, view, lighting), item->solidIndices, item->clearIndices);
+    for (const DrawItem* item : shown)
+        item->draw(programFor(*item, view, lighting), item->solidIndices, item->clearIndices);
 }
 
 void SurfacePass::setFrame(const gl::Program& program, const View& view, const Lighting& lighting) const {
@@ -110,8 +133,8 @@ void SurfacePass::setFrame(const gl::Program& program, const View& view, const L
     program.set("uBakedDirection", 2, lighting.baked->direction());
     program.set("uVolumeScale", Vec4(volumeScale, volume.cellSize() * LightVolume::kProbeCells));
     program.set("uVolumeOffset", Vec4((view.eye() - volume.origin()) * volumeScale, LightVolume::kBrightest));
-    
-program.set("uShadowMap", 3, shadowMap_);
+
+    program.set("uShadowMap", 3, shadowMap_);
     program.set("uShadowMatrix", toTexture * shadowProjection_);
     program.set("uShadowStrength", air.shadowStrength * perspective);
     program.set("uSkyLight", toLinear(air.skyLight));
@@ -121,9 +144,11 @@ program.set("uShadowMap", 3, shadowMap_);
     program.set("uHaze", Vec4(air.haze.rgb(), perspective / (air.hazeDistance * air.hazeDistance)));
 }
 
-const gl::Program& SurfacePass::programFor(const DrawItem& item, const View& view, const Lighting& lighting) const {
+const gl::Program& SurfacePass::programFor(const DrawItem& item, const View& view,
+                                           const Lighting& lighting) const {
     std::vector<Lamp> lamps = lighting.liveLampsOn(item.bounds, view.eye());
-    const bool lightPerPixel = item.rim.a <= 0.0f && (!item.movable || length(item.bounds.size()) > kLargestLitAsOne);
+    const bool lightPerPixel =
+        item.rim.a <= 0.0f && (!item.movable || length(item.bounds.size()) > kLargestLitAsOne);
     const Variant& variant = *std::ranges::find_if(variants_, [&](const Variant& each) {
         return each.lightPerPixel == lightPerPixel && (each.patterned || !item.patterned) &&
                each.lamps >= std::min(lamps.size(), kLiveLampCounts.back());

@@ -127,6 +127,7 @@ TEST_F(ModelTest, AMissingBoneIsReported) {
 TEST_F(ModelTest, EveryModelAndEffectOfTheGameBuilds) {
     Assets& assets = engine().assets();
     for (const std::string& name : assets.names(Model::kFolder)) {
+        if (!assets.definition(Model::kFolder, name).find("parts")) continue;  // it may be just a base
         const Mesh& mesh = assets.load<Model>(name)->mesh();
         EXPECT_TRUE(std::ranges::none_of(mesh.vertices, [](const auto& vertex) {
             return any(isnan(vertex.position));
