@@ -20,7 +20,12 @@ REGISTER_COMPONENT(NPC_TurnOffStatePattern);
 
 namespace {
 constexpr float kCorpseSeconds = 5.0f;
+
+engine::Vec3 FallDirection(const NPC_StatePattern& npc) {
+    if (!npc.myAttacker) return npc.object().forward();
+    return engine::normalized(engine::flat(npc.position() - npc.myAttacker->position()));
 }
+}  // namespace
 
 void NPC_Dead::onEnable() {
     listen(npcMaster->EventNpcSpawnOn, &NPC_Dead::SetNpcLootTagLayer);
@@ -72,8 +77,11 @@ void NPC_RagdollActivation::SetSpawnTagLayer() {
 }
 
 void NPC_RagdollActivation::ActivateRagdoll() {
-    myRigidbody->setKinematic(false);
-    myRigidbody->useGravity = true;
+    if (myRigidbody->isKinematic) {
+        myRigidbody->setKinematic(false);
+        myRigidbody->useGravity = true;
+        myRigidbody->setVelocity(FallDirection(*npcMaster->npc) * toppleSpeed);
+    }
     ActivateCollider();  // felled in the middle of a hold, it would sink through the floor
 }
 

@@ -23,6 +23,12 @@ private:
 
 /// On each of the ragdoll's bones. Switches it between a hit box that follows the animation and a free body.
 class NPC_RagdollActivation : public NpcComponent {
+public:
+    /// Metres a second at which it starts away from the attacker. More for the chest than for the legs makes
+    /// the body topple, where it would only fold up.
+    float toppleSpeed = 0.0f;
+    FIELDS(toppleSpeed)
+
 private:
     void onEnable() override;
     void SetSpawnTagLayer();

@@ -119,6 +119,7 @@ void NPC_StatePattern::SetInitialReferences() {
     myNavMeshAgent = get<engine::NavMeshAgent>();
     npcAnimator = get<engine::Animator>();
     myRigidbody = get<engine::Rigidbody>();
+    myCollider = get<engine::Collider>();
 
     headLook = root.find("HeadLook");
     npcStrangledPos = root.find("NpcStrangledPosition");
@@ -143,11 +144,15 @@ void NPC_StatePattern::TakeRangeWeapon() {
     body->useGravity = false;
     rangeWeapon->get<engine::Collider>()->isTrigger = true;
     rangeWeapon->setParent(object().findDescendant("NpcWeapon"));
+    rangeWeapon->setLayer(layers::Carried);  // not to be picked out of its hand
     rangeWeapon->setLocalPose(engine::kZero, engine::kNoRotation);
     npcGunMaster = rangeWeapon->get<Gun_Master>();
 }
 
 void NPC_StatePattern::onUpdate() {
+    // In a hold the two stand so close that solid bodies would shove each other across the room.
+    myCollider->isTrigger = npcMaster->isStrangling || isChokeLoop;
+
     if (time().now <= nextCheck || time().delta == 0.0f) return;
     nextCheck = time().now + checkRate;
 

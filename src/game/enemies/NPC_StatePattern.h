@@ -227,6 +227,7 @@ private:
     engine::Sequence CoruStruckRecovery();
     engine::Sequence CoruKnockDownRecovery();
     void ResumeAgent();
+    void MoveRootUnderBody(engine::Vec3 place, engine::Quat heading);
     void WearEffect(const engine::Template& effect, float duration);
 
     /// Whether it is after the player, and they are within its arms' reach and further ahead than `ahead`.
@@ -238,6 +239,7 @@ private:
     float normalRunSpeed = 0.0f;
     float npcHealthSliderPosY = 0.0f;  ///< the bar keeps this height, whatever the body does
     engine::Ref<engine::Rigidbody> myRigidbody;
+    engine::Ref<engine::Collider> myCollider;
     engine::Ref<engine::Highlight> highlightEffect;
     engine::Ref<engine::Object> npcHealthSliderCanvas;
     engine::Ref<engine::MeshRenderer> meshRendererFlag;

@@ -213,14 +213,22 @@ void NPC_StatePattern::KnockDownDirection() {
         {-front, false}, {front, true}, {spine, false}, {-spine, true}};
 
     for (const auto& [direction, isFaceDown] : rays) {
-        const auto hit = physics().raycast(pelvis->position(), direction, kGroundSearch, groundLayers);
-        if (!hit) continue;
+        if (!physics().raycast(pelvis->position(), direction, kGroundSearch, groundLayers)) continue;
         knockDownStep = isFaceDown ? 1.0f : 0.0f;
+        // Not to the point that was hit: from a body on its side, that is a wall or some floor metres away.
+        const engine::Vec3 place = engine::flat(pelvis->position()) + position().y * engine::kUp;
         // It gets up toward its head from its front, and toward its feet from its back.
-        object().setPose({hit->point.x, position().y, hit->point.z},
-                         engine::lookRotation(engine::flat(isFaceDown ? spine : -spine)));
+        MoveRootUnderBody(place, engine::lookRotation(engine::flat(isFaceDown ? spine : -spine)));
         return;
     }
+}
+
+/// The body stays where it lies, so that the animator eases out of the very pose the player sees.
+void NPC_StatePattern::MoveRootUnderBody(engine::Vec3 place, engine::Quat heading) {
+    const engine::Vec3 bodyPlace = pelvis->position();
+    const engine::Quat bodyTurn = pelvis->rotation();
+    object().setPose(place, heading);
+    pelvis->setPose(bodyPlace, bodyTurn);
 }
 
 // --- Fire, frost and the player's hold ---

@@ -226,7 +226,9 @@ TEST_F(ZombieHurt, ThePlayerChokesAnUnawareZombieToDeath) {
     zombie.brain->waypoints = {object("North")};
     play("aim Npc_Duster_AA_A/'Bip001 Spine2'\nwait 0.3\ntap ButtonChoke");
     EXPECT_EQ(zombie.state(), "Strangled");
+    const engine::Vec3 heldAt = zombie.hub->position();
     EXPECT_TRUE(reaches(zombie, "Dead", 5));
+    EXPECT_LT(distance(zombie.hub->position(), heldAt), 0.3f);
     watch(0.5f);
     EXPECT_FALSE(playerStates().chokeLoop);
 }
