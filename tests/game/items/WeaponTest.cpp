@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
+#include "game/enemies/NPC_Health.h"
+#include "game/enemies/NPC_StatePattern.h"
 #include "game/enemies/NPC_TakeDamage.h"
 #include "game/floors/Hall_Master.h"
 #include "game/items/RangeTest.h"
@@ -77,6 +79,50 @@ TEST_F(Weapons, EachMeleeWeaponLandsBothSwingsWithItsOwnSoundAndEffect) {
             removeTarget(zombie);
         }
         discard(weapon);
+    }
+}
+
+TEST_F(Weapons, ABlowThatWouldKillIsAFinishingMove) {
+    for (const char* name :
+         {"CommandoKnife", "Hammer", "Crowbar", "GolfClub", "Catana", "Axe", "SledgePainted"}) {
+        SCOPED_TRACE(name);
+        play("place @Player 0 0 0");
+        const ObjectRef weapon = carry(name);
+        const ObjectRef zombie = standTarget(1.3f);
+        zombie->get<NPC_Health>()->npcHealth = weapon->get<Item_Info>()->GetItemDamage();
+        swingOnce(weapon);
+        EXPECT_TRUE(player().isFinishing);
+        EXPECT_TRUE(waitUntil([&] { return zombie->get<NPC_Master>()->isNpcDead; }, 2.0f));
+        wait(2.0f);
+        EXPECT_FALSE(player().isFinishing);
+        discard(weapon);
+        removeTarget(zombie);
+    }
+}
+
+TEST_F(Weapons, AShotDrawsZombiesUnlessItIsSilenced) {
+    const ObjectRef zombie = standTarget(-10.0f);
+    for (const bool silenced : {true, false}) {
+        const ObjectRef gun = carry(silenced ? "PistolSilencer" : "Pistol");
+        raise(gun);
+        fireOnce(gun);
+        const Vec3 heardAt = zombie->get<NPC_StatePattern>()->locationOfInterest;
+        EXPECT_EQ(heardAt != kZero && distance(heardAt, gun->position()) < 1.0f, !silenced);
+        lower(gun);
+        discard(gun);
+    }
+}
+
+TEST_F(Weapons, TheFlashlightCountsOnAZombieInItsBeamButNotThroughAWall) {
+    carry("FlashLight");
+    for (const bool behindWall : {false, true}) {
+        play("place @Player 0 0 ", behindWall ? 11 : 0);
+        const ObjectRef zombie = standTarget(5.0f);
+        aimAtChest();
+        play("tap ButtonFlashLight\nwait 0.6\ntap ButtonFlashLight");
+        // The very first tick does not look for obstacles yet.
+        EXPECT_EQ(zombie->get<NPC_Master>()->timeToFlashed > 1, !behindWall);
+        removeTarget(zombie);
     }
 }
 
@@ -255,6 +301,39 @@ TEST_F(Weapons, AnArrowReturnsWhateverBecomesOfItsHost) {
         EXPECT_EQ(timesIdle(*ObjectPooling_Bullet::instance, arrow), 1);
         EXPECT_FALSE(arrow->get<Collider>()->isTrigger);
         if (zombie) removeTarget(zombie);
+    }
+}
+
+class DesktopWeapons : public RangeTest {
+protected:
+    DesktopWeapons() { settings.inputMode = InputMode::Desktop; }
+
+    void click(std::string_view key) { play("key ", key, " down\nframes 3\nkey ", key, " up\nframes 3"); }
+};
+
+TEST_F(DesktopWeapons, MouseAndKeysWorkEachKind) {
+    const ObjectRef gun = carry("Pistol");
+    play("key Mouse2 down\nwait 0.5");
+    click("Mouse1");
+    EXPECT_EQ(gun->get<Item_Info>()->GetItemAmmo(), gun->get<Item_Info>()->infoTypes.maxAmmo - 1);
+    play("key Mouse2 up");
+    click("G");
+    EXPECT_FALSE(gun->parent());
+
+    const ObjectRef axe = carry("Axe");
+    click("Mouse1");
+    EXPECT_TRUE(states().actualAttack);
+    wait(1.5f);
+    click("H");
+    wait(1.0f);
+    EXPECT_GT(axe->position().z, 2.0f);
+
+    for (const char* key : {"Mouse1", "B"}) {
+        const ObjectRef bottle = carry("Bottle");
+        play("key Mouse2 down\nwait 0.5");
+        click(key);
+        EXPECT_FALSE(bottle->get<Item_Master>()->isOnPlayer) << key;
+        play("key Mouse2 up\nwait 2");
     }
 }
 

@@ -92,6 +92,19 @@ TEST_F(WorldObjects, ABagGoesBackToItsPoolAndClattersInFog) {
     }
 }
 
+TEST_F(WorldObjects, PickupsDroppedOnOneSpotComeToLieSideBySide) {
+    std::vector<ObjectRef> pickups;
+    for (const char* name : {"Metal_S", "Cloth_M", "Parts_S", "Coins_M"}) {
+        pickups.push_back(ObjectPooling_Resource::instance->GetResourceAllQueue(name));
+        pickups.back()->setPosition({0.0f, 1.0f, 3.0f});
+    }
+    wait(3.0f);
+    for (const ObjectRef& pickup : pickups) {
+        EXPECT_NEAR(pickup->position().y, 0.0f, 0.05f);
+        EXPECT_LT(distance(pickup->position(), Vec3{0.0f, 0.0f, 3.0f}), 1.5f);
+    }
+}
+
 TEST_F(WorldObjects, WhatHasNoRecipeCanBeFoundAndPickedUp) {
     const ObjectRef bag = placeWorldObject("Bag2", {0.0f, 0.0f, 4.0f});
     std::set<std::string> loot;
