@@ -23,6 +23,28 @@ constexpr std::string_view animationBoolDashLoop = "isDashLoop";
 constexpr std::string_view animationBoolChokeStart = "isChokeStart";
 constexpr std::string_view animationBoolChokeLoop = "isChokeLoop";
 
+constexpr std::string_view animationTriggerStruckUpper = "StruckUpper";
+constexpr std::string_view animationTriggerStruckBody = "StruckBody";
+constexpr std::string_view animationTriggerMelee = "isMelee";
+constexpr std::string_view animationBoolGrenadeAttackStart = "isGrenade";
+constexpr std::string_view animationTriggerDone = "isDoneLoop";
+constexpr std::string_view animationTriggerSense = "isSense";
+constexpr std::string_view animationTriggerDizzy = "isDizzy";
+constexpr std::string_view animationTriggerKnockUp = "KnockUp";
+constexpr std::string_view animationTriggerSelfExplode = "isSelfExplode";
+constexpr std::string_view animationTriggerSpawn = "isSpawn";
+
+constexpr std::string_view animationBoolDustStep = "DustStep";
+constexpr std::string_view animationBoolAlertStep = "AlertStep";
+constexpr std::string_view animationBoolDmgStep = "DmgStep";
+constexpr std::string_view animationFloatKnockDownStep = "KnockDownStep";
+constexpr std::string_view animationFloatIdleStep = "IdleStep";
+constexpr std::string_view animationFloatNpcMeleeStep = "NpcMeleeStep";
+constexpr std::string_view animationFloatNpcSpawnStep = "SpawnStep";
+constexpr std::string_view animationFloatEmotionStep = "EmotionStep";
+constexpr std::string_view animationFloatBurnStep = "BurnStep";
+constexpr std::string_view animationFloatSpeed = "Speed";
+
 constexpr float kSpeedDamping = 0.1f;  ///< seconds
 constexpr float kMoodDamping = 0.25f;
 constexpr int kBurnVariants = 3;
@@ -79,16 +101,17 @@ void NPC_Animations::onUpdate() {
 void NPC_Animations::CopySteps() {
     const NPC_StatePattern& npc = *npcMaster->npc;
     // These three blend loops, which would jump. The real speed keeps a zombie from marching on the spot.
-    myAnimator->setFloat("Speed", length(npc.myNavMeshAgent->velocity()), kSpeedDamping, deltaTime());
-    myAnimator->setFloat("DustStep", npcMaster->isDusted ? 1.0f : 0.0f, kMoodDamping, deltaTime());
-    myAnimator->setFloat("AlertStep", npc.alertStep, kMoodDamping, deltaTime());
-    myAnimator->setFloat("DmgStep", npc.dmgStep);
-    myAnimator->setFloat("KnockDownStep", npc.knockDownStep);
-    myAnimator->setFloat("IdleStep", npc.idleStep);
-    myAnimator->setFloat("NpcMeleeStep", npc.npcMeleeStep);
-    myAnimator->setFloat("SpawnStep", npc.npcSpawnStep);
-    myAnimator->setFloat("EmotionStep", npc.emotionStep);
-    myAnimator->setFloat("BurnStep", npc.burnStep);
+    myAnimator->setFloat(animationFloatSpeed, length(npc.myNavMeshAgent->velocity()), kSpeedDamping,
+                         deltaTime());
+    myAnimator->setFloat(animationBoolDustStep, npcMaster->isDusted ? 1.0f : 0.0f, kMoodDamping, deltaTime());
+    myAnimator->setFloat(animationBoolAlertStep, npc.alertStep, kMoodDamping, deltaTime());
+    myAnimator->setFloat(animationBoolDmgStep, npc.dmgStep);
+    myAnimator->setFloat(animationFloatKnockDownStep, npc.knockDownStep);
+    myAnimator->setFloat(animationFloatIdleStep, npc.idleStep);
+    myAnimator->setFloat(animationFloatNpcMeleeStep, npc.npcMeleeStep);
+    myAnimator->setFloat(animationFloatNpcSpawnStep, npc.npcSpawnStep);
+    myAnimator->setFloat(animationFloatEmotionStep, npc.emotionStep);
+    myAnimator->setFloat(animationFloatBurnStep, npc.burnStep);
 }
 
 void NPC_Animations::Clear(std::initializer_list<std::string_view> parameters) {
@@ -142,7 +165,7 @@ void NPC_Animations::SetGait(bool running) {
 
 void NPC_Animations::ActivateSenseAnimation() {
     StandStill();
-    myAnimator->setTrigger("isSense");
+    myAnimator->setTrigger(animationTriggerSense);
 }
 
 void NPC_Animations::ActivateEmotionAnimation() {
@@ -153,7 +176,7 @@ void NPC_Animations::ActivateEmotionAnimation() {
 
 void NPC_Animations::ActivateSpawnAnimation() {
     Rebind();
-    myAnimator->setTrigger("isSpawn");
+    myAnimator->setTrigger(animationTriggerSpawn);
 }
 
 // --- Attacks ---
@@ -161,16 +184,16 @@ void NPC_Animations::ActivateSpawnAnimation() {
 void NPC_Animations::ActivateMeleeAttackAnimation() {
     npcMaster->npc->FaceTarget();
     StandStill();
-    myAnimator->setTrigger("isMelee");
+    myAnimator->setTrigger(animationTriggerMelee);
 }
 
 void NPC_Animations::ActivateGrenadeAttackAnimation() {
     StandStill();
-    myAnimator->setTrigger("isGrenade");
+    myAnimator->setTrigger(animationBoolGrenadeAttackStart);
 }
 
 void NPC_Animations::ActivateSelfExplodeAnimation() {
-    myAnimator->setTrigger("isSelfExplode");
+    myAnimator->setTrigger(animationTriggerSelfExplode);
 }
 
 void NPC_Animations::ActivateDashStartAnimation() {
@@ -212,11 +235,11 @@ void NPC_Animations::ActivateChokeEndAnimation() {
 // --- Reactions ---
 
 void NPC_Animations::ActivateStruckUpperAnimation() {
-    myAnimator->setTrigger("StruckUpper");
+    myAnimator->setTrigger(animationTriggerStruckUpper);
 }
 
 void NPC_Animations::ActivateStruckBodyAnimation() {
-    myAnimator->setTrigger("StruckBody");
+    myAnimator->setTrigger(animationTriggerStruckBody);
 }
 
 void NPC_Animations::ActivateRecoveredAnimation() {
@@ -225,12 +248,12 @@ void NPC_Animations::ActivateRecoveredAnimation() {
 
 void NPC_Animations::ActivateKnockUpAnimation() {
     Rebind();
-    myAnimator->setTrigger("KnockUp");
+    myAnimator->setTrigger(animationTriggerKnockUp);
 }
 
 void NPC_Animations::ActivateDizzyAnimation() {
     StandStill();
-    myAnimator->setTrigger("isDizzy");
+    myAnimator->setTrigger(animationTriggerDizzy);
 }
 
 void NPC_Animations::ActivateStrangledLoopAnimation() {
@@ -258,7 +281,7 @@ void NPC_Animations::ActivateBurnEndAnimation() {
 }
 
 void NPC_Animations::ActivateDoneAnimation() {
-    myAnimator->setTrigger("isDoneLoop");
+    myAnimator->setTrigger(animationTriggerDone);
 }
 
 }  // namespace Tolvane

@@ -128,7 +128,7 @@ void NPC_StatePattern::SetInitialReferences() {
     headTrans = root.findDescendant(npcBones::Head);
     shoulderLeft = root.findDescendant(npcBones::RightUpperArm);
     shoulderRight = root.findDescendant(npcBones::LeftUpperArm);
-    highlightEffect = root.getInChildren<engine::Highlight>();
+    highlightEffect = root.find<engine::Highlight>("Geo");
 
     stateFlag = root.find("StateFlag");
     meshRendererFlag = stateFlag->get<engine::MeshRenderer>();
@@ -156,6 +156,7 @@ void NPC_StatePattern::onUpdate() {
     if (time().now <= nextCheck || time().delta == 0.0f) return;
     nextCheck = time().now + checkRate;
 
+    CheckLostAttack();
     CarryOutUpdateState();
     if (npcMaster->isNpcDead) return;  // fire and the player's hold kill within a state's step
     CheckPlayerNear();
@@ -169,6 +170,11 @@ void NPC_StatePattern::onUpdate() {
     CheckNpcHighlightEffectOutLine();
     CheckNpcNPCAttackingState();
     PaintStateFlag();
+}
+
+/// An attack whose clip was displaced, as by a reaction that waited out a freeze, never reaches its end.
+void NPC_StatePattern::CheckLostAttack() {
+    if (npcAnimator->state(npcMotions::BaseLayer).is(npcMotions::Move)) isNPCAttacking = false;
 }
 
 void NPC_StatePattern::CarryOutUpdateState() {

@@ -189,6 +189,7 @@ private:
     void SetInitialReferences();
     void TakeRangeWeapon();
 
+    void CheckLostAttack();
     void CarryOutUpdateState();
     void CheckPursueTarget();
     void CheckFallen();
