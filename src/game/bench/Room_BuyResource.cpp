@@ -57,10 +57,7 @@ void Room_BuyResource::OnCheckBuyResourceUI() {
 }
 
 void Room_BuyResource::ShowOffer(const Object& info) const {
-    const Image& icon = *row->find<Image>("ImageResource");
-    Image& shown = *info.find<Image>("ImageResource");
-    shown.sprite = icon.sprite;
-    shown.color = icon.color;
+    info.find<Image>("ImageResource")->sprite = row->find<Image>("ImageResource")->sprite;
     info.find<Label>("Text_ResourceQuantity")->text = concat("+", resourceCharge);
     info.find<Label>("Text_NeedCoins")->text = toText(coinsPrice);
 }

@@ -50,9 +50,15 @@ void ItemListSave::LoadAllItems() {
     // Whatever the count claims, there cannot be more entries than the store has keys.
     const int count = std::min(store().getInt(CountKey()), static_cast<int>(store().values().size()));
     unplaced.clear();
+    int missing = 0;
     for (int index = 0; index < count; ++index) {
-        if (auto record = ReadRecord(index)) unplaced.push_back(std::move(*record));
+        if (!store().has(Key("NAME", index))) {
+            ++missing;
+        } else if (auto record = ReadRecord(index)) {
+            unplaced.push_back(std::move(*record));
+        }
     }
+    if (missing > 0) log::warning(CountKey(), " counts items that are not in the store");
     start(ItemAllSetAction());
 }
 
