@@ -115,23 +115,29 @@ bool Pilot::canUseFrom(Vec3 feet, Object& target) const {
     return reach >= kNearestUse && reach <= kFarthestUse;
 }
 
+// The innermost ring wins, so that a door or a bench is approached from the front and not along its edge.
 std::optional<std::vector<Vec3>> Pilot::routeTo(Object& target) const {
     const Vec3 start = player().position();
-    if (canUseFrom(start, target)) return std::vector<Vec3>{};
+    const float away = length(flat(centerOf(target) - start));
+    for (const float radius : kRings) {
+        if (away <= radius + kGoalReached && canUseFrom(start, target)) return std::vector<Vec3>{};
+        if (auto route = routeToRing(target, radius)) return route;
+    }
+    return std::nullopt;
+}
 
+std::optional<std::vector<Vec3>> Pilot::routeToRing(Object& target, float radius) const {
     auto& navigation = playtest_.world().system<Navigation>();
+    const Vec3 start = player().position();
     const Vec3 middle = flat(centerOf(target)) + kUp * start.y;
     std::optional<std::vector<Vec3>> best;
-    for (const float radius : kRings) {
-        for (int i = 0; i < kPlacesOnRing; ++i) {
-            const Vec3 outwards =
-                euler(0.0f, 360.0f * static_cast<float>(i) / kPlacesOnRing, 0.0f) * kForward;
-            const auto place = navigation.samplePosition(middle + outwards * radius, kOffMesh);
-            if (!place || !canUseFrom(*place, target)) continue;
-            const auto path = navigation.findPath(start, *place);
-            if (path && path->complete && (!best || lengthOf(path->corners) < lengthOf(*best)))
-                best = path->corners;
-        }
+    for (int i = 0; i < kPlacesOnRing; ++i) {
+        const Vec3 outwards = euler(0.0f, 360.0f * static_cast<float>(i) / kPlacesOnRing, 0.0f) * kForward;
+        const auto place = navigation.samplePosition(middle + outwards * radius, kOffMesh);
+        if (!place || !canUseFrom(*place, target)) continue;
+        const auto path = navigation.findPath(start, *place);
+        if (path && path->complete && (!best || lengthOf(path->corners) < lengthOf(*best)))
+            best = path->corners;
     }
     return best;
 }

@@ -48,6 +48,7 @@ private:
     engine::Input& input() const;
     engine::Object& player() const;
     engine::Object& camera() const;
+    std::optional<std::vector<engine::Vec3>> routeToRing(engine::Object& target, float radius) const;
     bool canUseFrom(engine::Vec3 feet, engine::Object& target) const;
     void holdKey(const char* name, bool down) const;
 

@@ -87,8 +87,13 @@ float Player_DetectItem::CastRayForIgnore() const {
 }
 
 void Player_DetectItem::CastRayForDetectingItems(float detectRange) {
-    const auto hit = physics().raycast(rayTransformPivot->position(), rayTransformPivot->forward(),
-                                       detectRange, layerToDetect, Triggers::Hit);
+    const Vec3 origin = rayTransformPivot->position();
+    const Vec3 ahead = rayTransformPivot->forward();
+    // What is dead centre comes first, so that a neighbour cannot get in the way of a careful aim.
+    auto hit = physics().raycast(origin, ahead, detectRange, layerToDetect, Triggers::Hit);
+    if (!hit)
+        hit = physics().sphereCast(origin, rayRadius, ahead, detectRange - rayRadius, layerToDetect,
+                                   Triggers::Hit);
     if (hit && IsUsable(hit->object())) itemAvailableForPickup = hit->object();
 }
 

@@ -15,6 +15,7 @@ class Player_DetectItem : public PlayerComponent {
 public:
     float detectionsRadius = 2.0f;    ///< metres from the player within which anything usable must lie
     float normalRange = 4.0f;         ///< metres from the camera
+    float rayRadius = 0.12f;          ///< metres; a thumb cannot put a hairline on a crowbar
     engine::LayerMask layerToIgnore;  ///< what blocks the view
     engine::LayerMask layerToDetect;
     std::string buttonPickup;  ///< the input button that stands for the use button on the desktop
@@ -23,8 +24,8 @@ public:
 
     engine::Ref<engine::Object> itemAvailableForPickup;
     bool itemInRange = false;
-    FIELDS(detectionsRadius, normalRange, layerToIgnore, layerToDetect, buttonPickup, rayTransformPivot,
-           inventoryPlayerParent, itemAvailableForPickup, itemInRange)
+    FIELDS(detectionsRadius, normalRange, rayRadius, layerToIgnore, layerToDetect, buttonPickup,
+           rayTransformPivot, inventoryPlayerParent, itemAvailableForPickup, itemInRange)
 
     /// The use action.
     void CheckForDetectingAll();
