@@ -186,4 +186,30 @@ TEST_F(BenchTest, ARestRestoresMindByItsLengthAndEndsTheEffectItBegan) {
     EXPECT_FALSE(hub().isMaking);
 }
 
+TEST_F(BenchTest, NoLanguageClipsATextOfTheBenchTheBedOrTheShop) {
+    for (const char* name : {"Pistol", "Machete", "Health", "FlashLight"}) give(name);
+    for (const char* name : {"Shotgun", "Grenade", "Sniper", "Rpg", "CrossBow", "Smg", "Axe", "Mexit"})
+        give(name, tags::RoomStorage);
+    setCount(resources::Coins, 1234);
+    setCount(resources::Metal, 120);
+    const auto checkInEveryLanguage = [&](std::string_view screen) {
+        for (const std::string_view language : languages::All) {
+            hub().isLanguage = language;
+            hub().CallEventChangeLanguage();
+            EXPECT_EQ(play("frames 1\ntextfaults"), playtest::Json::array()) << screen << " in " << language;
+        }
+    };
+
+    use("Room_Bench");
+    for (const char* tab : {"ButtonStorage", "ButtonChangeItem", "ButtonMakeItem", "ButtonShop"}) {
+        play("tap PanelBenchPopupButton/", tab);
+        checkInEveryLanguage(tab);
+    }
+    play("tap ButtonCloseCanvas");
+    use("Room_Bed");
+    checkInEveryLanguage("bed");
+    play("tap ButtonCloseCanvas\nframes 2\ntap ButtonResourceShopToggle\ntap Button_BuyResource");
+    checkInEveryLanguage("shop");
+}
+
 }  // namespace
