@@ -102,6 +102,22 @@ TEST_F(ZombieHunt, FogAndTheLastDayEnrageAllButTheBomber) {
     }
 }
 
+TEST_F(ZombieHunt, VoicesCutInButStepsWaitAndRageAndDistanceChangeWhatIsHeard) {
+    Zombie& zombie = raise("AA_A", 5, kFacingAway);
+    const auto heard = [&](std::string_view voice) {
+        play("sounds");
+        zombie.hub->CallEventNpcChangeSound(voice);
+        return play("sounds").get<std::vector<std::string>>();
+    };
+    EXPECT_THAT(heard(npcVoices::Dash), testing::ElementsAre("ZombieCalmMidScream"));
+    EXPECT_THAT(heard(npcVoices::Walk), IsEmpty());
+    zombie.hub->isDusted = true;
+    EXPECT_THAT(heard(npcVoices::Dash), testing::ElementsAre("ZombieRageMidScream"));
+    player().setPosition({0, 0, -15});
+    watch(0.3f);
+    EXPECT_THAT(heard(npcVoices::Dash), IsEmpty());
+}
+
 class EachStriker : public ZombieTest, public testing::WithParamInterface<const char*> {};
 INSTANTIATE_TEST_SUITE_P(Zombies, EachStriker,
                          testing::Values("AA_A", "AA_B", "AB_B", "AD_A", "AB_A", "BA", "Enforcer"));
