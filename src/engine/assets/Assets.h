@@ -24,6 +24,7 @@ struct Project;
 ///     when: $lit               # leaves this map out of its parent unless true
 ///     repeat: guns             # one copy of this map in its parent list or map for each row of a table
 ///     where: {kind: rifle}     # ... only for the matching rows (a list gives alternatives)
+///     sortBy: $price           # ... in the order of this number
 ///
 /// `repeat` takes the name of a table in assets/tables/, a table written in place, or a count. Each copy sees
 /// the row's columns and `index` (from 0) as variables and passes them on to what it extends; its key may use
@@ -31,9 +32,9 @@ struct Project;
 /// `{columns: [a, b], rows: [[1, 2], [3, 4]]}`, optionally with `defaults: {c: 0}`.
 ///
 /// `$name` stands for a variable, of any type when it is the whole value. `$(size.x / 2 + 1)` is an
-/// expression of + - * / % < > <= >= == != && || !, `a ? b : c`, 'text', members (.x .y .z, .0, .key) and
-/// sin cos (degrees) sqrt abs floor min max. Both also work inside a longer text; `$$` is a dollar sign.
-/// Inside [] or {}, quote an expression that holds a comma or a colon.
+/// expression of + - * / % < > <= >= == != && || !, `a ? b : c`, 'text', members (.x .y .z, .0, .key, .(i +
+/// 1)) and sin cos (degrees) sqrt abs floor min max count. Both also work inside a longer text; `$$` is a
+/// dollar sign. Inside [] or {}, quote an expression that holds a comma or a colon.
 class Assets {
 public:
     /// Several roots add up; tests use that to put arenas beside the game's own assets.

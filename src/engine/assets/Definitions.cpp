@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 constexpr int kDeepestExtension = 64;
 
 bool isDirective(std::string_view key) {
-    constexpr std::array<std::string_view, 6> kDirectives{"extends", "params", "with",
+    constexpr std::array<std::string_view, 7> kDirectives{"extends", "params", "with", "sortBy",
                                                           "when",    "repeat", "where"};
     return std::ranges::find(kDirectives, key) != kDirectives.end();
 }
@@ -287,6 +287,10 @@ std::vector<Scope> Definitions::copiesOf(Folder& home, const Node& node, const S
     }
     if (const Node* when = node.find("when")) {
         std::erase_if(copies, [&](const Scope& copy) { return !isTruthy(expand(home, *when, copy)); });
+    }
+    if (const Node* key = node.find("sortBy")) {
+        std::ranges::stable_sort(copies, {},
+                                 [&](const Scope& copy) { return expand(home, *key, copy).asNumber(); });
     }
     return copies;
 }

@@ -169,7 +169,8 @@ private:
         if (accept("-")) return fromNumber(-toNumber(unary()));
         if (accept("!")) return fromBool(!isTruthy(unary()));
         Node value = primary();
-        while (accept(".")) value = member(value, name());
+        while (accept("."))
+            value = member(value, accept("(") ? toText(toNumber(parenthesised())) : std::string(name()));
         return value;
     }
 
@@ -195,6 +196,10 @@ private:
 
     double function(std::string_view word) {
         constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+        if (word == "count") {
+            const Node value = parenthesised();
+            return static_cast<double>(value.isScalar() ? value.text().size() : value.items().size());
+        }
         const double first = toNumber(conditional());
         if (word == "min" || word == "max") {
             expect(",");

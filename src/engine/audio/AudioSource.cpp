@@ -4,7 +4,7 @@
 
 namespace engine {
 
-REGISTER_ENGINE_COMPONENT(AudioSource);
+REGISTER_ENGINE_COMPONENT(AudioSource, play);
 REGISTER_ENGINE_COMPONENT(AudioListener);
 
 void AudioSource::play() {

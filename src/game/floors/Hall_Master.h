@@ -2,12 +2,16 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "game/core/GameComponent.h"
 
 namespace Tolvane {
 
+class Stage_Master;
+
 /// The hub of a floor scene: which floor this is, the fog of all seven, and the zombies alive on this one.
+/// Its siblings tagged "Stage" are the floor's rooms; their order numbers them, and so is part of a save.
 class Hall_Master : public GameComponent {
 public:
     static inline engine::Ref<Hall_Master> _instance;  ///< empty in the main menu
@@ -30,6 +34,7 @@ public:
     bool isFogFull = false;  ///< on this floor
     int stageCounter = 0;
     int currentStageNum = 0;  ///< the stage that the player entered last
+    int canSpawnNpcNum = 0;   ///< armed stages, counted when the map opens
 
     /// Where the player and the camera stand after an arrival by the elevator, and by the stairs.
     engine::Ref<engine::Object> elevatorTransPlayer;
@@ -38,13 +43,48 @@ public:
     engine::Ref<engine::Object> exitTransCamera;
 
     FIELDS(_hallFloor, floorNumStr, _enemyQuantity, currentFog, maxFog, isFogFull, stageCounter,
-           currentStageNum, elevatorTransPlayer, elevatorTransCamera, exitTransPlayer, exitTransCamera)
+           currentStageNum, canSpawnNpcNum, elevatorTransPlayer, elevatorTransCamera, exitTransPlayer,
+           exitTransCamera)
+
+    /// This floor's place in floors::All and in every per-floor array.
+    std::size_t FloorIndex() const { return static_cast<std::size_t>(IndexOf(floors::All, _hallFloor)); }
 
 private:
     void onCreate() override;
+    void onEnable() override;
+    void onFirstFrame() override { CheckLastDayExitDoor(); }
 
     void FindAnchors();
+    void UpdateStageAll();
     void SetCurrentHallFloor() const;
+    void CheckDeactiveAllStage() const;
+
+    int DrawMaxFog() const;
+    void SetNewMaxFog();
+    void SaveMaxFog() const;
+    void LoadMaxFog();
+
+    void ChangeFullFogOnOther() const { SetDarkness(true); }
+    void ChangeFullFogOffOther() const { SetDarkness(false); }
+    void SetDarkness(bool dark) const;
+
+    void CheckCanSpawnNpcStage();
+    void CheckElevatorResource() const;
+
+    void CheckLastDayExitDoor();
+    void DisableExitDoor() const;
+    void HighlightExitDoors(bool on) const;
+
+    engine::Ref<engine::Object> directionalLightTrans;
+    std::vector<engine::Ref<Stage_Master>> listStageAll;
+    std::vector<engine::Ref<engine::Object>> listDoorExit;
+};
+
+/// Ends the battle when the floor's last zombie has died.
+class Hall_EnemyAllDead : public GameComponent {
+private:
+    void onEnable() override;
+    void CurrentlyStageClear() const;
 };
 
 }  // namespace Tolvane

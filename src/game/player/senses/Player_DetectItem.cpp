@@ -9,7 +9,9 @@
 #include "game/bench/BenchPanels.h"
 #include "game/core/GameManager_Language.h"
 #include "game/core/GameManager_TodayDate.h"
+#include "game/floors/Hall_Door.h"
 #include "game/floors/Hall_Master.h"
+#include "game/floors/TravelPanels.h"
 #include "game/items/Item_Durability.h"
 #include "game/items/Item_FarmingDrop.h"
 #include "game/items/Item_Info.h"
@@ -190,6 +192,7 @@ void Player_DetectItem::Travel(bool byStairs) const {
         return Refuse(byStairs ? Texts().TextFunctionNotStairs : Texts().TextFunctionNotElevator);
     }
     if (GameMaster()->isBattle || !states->canAction) return Refuse();
+    OnGameManager<GameManager_ToggleElevatorUI>()->Request();
 }
 
 void Player_DetectItem::UseDoor(Object& door) const {
@@ -208,6 +211,7 @@ void Player_DetectItem::UseDoor(Object& door) const {
 }
 
 void Player_DetectItem::OpenDoor(Object& door) const {
+    door.get<Hall_Door>()->CheckDoor();
     playerMaster->CallEventOpenDoor(door, kOrdinaryDoorStep);
     GameMaster()->CallEventStateSave();
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameManager_Language.h"
+#include "game/floors/GameManager_ToggleFloorUI.h"
 #include "game/player/vitals/PlayerVital.h"
 
 using namespace engine;
@@ -151,6 +152,7 @@ void Player_Experience::LevelUp() {
     GameMaster()->CallEventCheckQuestChange();
     PlayGameSound(gameSounds::ExperienceMax);
     ShowMessage(Texts().TextFunctionLevelUp);
+    OnGameManager<GameManager_ToggleFloorUI>()->SetTextFloorLevel();
 }
 
 void Player_Experience::MaxExperienceIncrease(float maxExp) {

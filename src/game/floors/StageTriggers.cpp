@@ -1,0 +1,76 @@
+#include "game/floors/StageTriggers.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/scene/Register.h"
+#include "game/floors/Hall_Master.h"
+#include "game/floors/Stage_Master.h"
+
+namespace Tolvane {
+
+using namespace engine;
+
+REGISTER_COMPONENT(PlayerSensor);
+REGISTER_COMPONENT(Stage_CheckInDoor);
+REGISTER_COMPONENT(Stage_CheckInsideDoor);
+REGISTER_COMPONENT(Stage_CheckVaulting);
+
+namespace {
+constexpr float kDoorWithin = 1.0f;  ///< metres
+}
+
+void PlayerTrigger::onTriggerEnter(Collider& other) {
+    if (other.object().hasTag(GameManager_References::_playerTag)) OnPlayerEnter();
+}
+
+void PlayerTrigger::onTriggerExit(Collider& other) {
+    if (other.object().hasTag(GameManager_References::_playerTag)) OnPlayerLeave();
+}
+
+Ref<Stage_Master> PlayerTrigger::ParentStage() const {
+    const auto parent = object().parent();
+    return parent && parent->hasTag(tags::Stage) ? parent->get<Stage_Master>() : nullptr;
+}
+
+void PlayerSensor::OnPlayerEnter() {
+    for (const Call& call : onEnter) call();
+}
+
+void PlayerSensor::OnPlayerLeave() {
+    for (const Call& call : onLeave) call();
+}
+
+void Stage_CheckInDoor::onFirstFrame() {
+    hasDoor = physics().anyOverlap(position(), kDoorWithin, doorLayers);
+}
+
+void Stage_CheckInDoor::OnPlayerEnter() {
+    const auto stage = ParentStage();
+    if (stage && hasDoor && !GameMaster()->isBattle) stage->CallEventEnableStage();
+}
+
+void Stage_CheckInsideDoor::OnPlayerEnter() {
+    const auto stage = ParentStage();
+    if (!stage) return;
+    stage->isInPlayer = true;
+    stage->CallEventEnableStage();
+    CheckInsideStage(*stage);
+}
+
+void Stage_CheckInsideDoor::OnPlayerLeave() {
+    if (const auto stage = ParentStage()) stage->isInPlayer = false;
+}
+
+void Stage_CheckInsideDoor::CheckInsideStage(const Stage_Master& stage) const {
+    Hall_Master& hall = *Hall_Master::_instance;
+    hall.currentStageNum = stage.myStageNum;
+    stage.CallEventSpawnEnemy();
+    hall.CallEventDeactiveAllStage();
+    hall.CallEventDisableHall();
+}
+
+void Stage_CheckVaulting::onFirstFrame() {
+    object().setTag(tags::Vaulting);
+    object().setLayer(layers::Vault);
+}
+
+}  // namespace Tolvane

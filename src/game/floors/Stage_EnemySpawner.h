@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/GameComponent.h"
+
+namespace Tolvane {
+
+class Stage_Master;
+
+/// A child of a stage. It sends a wave and its reinforcements when the player walks into the armed stage, and
+/// arms the stage again once the player has been away from it for two days.
+class Stage_EnemySpawner : public GameComponent {
+public:
+    engine::Template spawnEffect;  ///< shown where a zombie appears
+    float spawnCoolTime = 0.0f;    ///< time of the day clock gathered towards arming again
+    int todayRanNpcNum = 0;        ///< the wave size drawn last
+    int numberToSpawn = 0;         ///< the size of the wave, then the reinforcements left
+    FIELDS(spawnEffect, spawnCoolTime, todayRanNpcNum, numberToSpawn)
+
+    /// Deletes what was saved of the stages of all floors, which leaves them armed.
+    static void ForgetAllStages(engine::Store& store);
+
+private:
+    void onEnable() override;
+
+    void CheckDistance();
+    int SetTodayNpcNum();
+    void SpawnNpcs();
+    void SpawnNpc() const;
+    void AnnounceBattle() const;
+    engine::Sequence StartAddSpawnNpc();
+
+    engine::Sequence StartSpawnCoolTime();
+    void IncreaseCoolTime(float flowTime);
+
+    std::string KeyOf(std::string_view prefix) const;
+    void NewNpcSpawnerSet() const;
+    void SaveNpcSpawnerSet() const;
+    engine::Sequence CorLoadNpcSpawnerSet();
+
+    engine::Ref<Stage_Master> stageMaster;
+};
+
+}  // namespace Tolvane
