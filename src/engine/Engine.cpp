@@ -5,6 +5,8 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/Adverts.h"
+#include "engine/services/GameServices.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -21,6 +23,8 @@ Engine::Engine(const EngineSettings& settings)
     world_.addSystem<Animation>();
     world_.addSystem<Audio>(settings.audioOutput);
     world_.addSystem<Renderer>();
+    world_.addSystem<Adverts>();
+    world_.addSystem<GameServices>();
 }
 
 std::filesystem::path defaultAssetRoot() {

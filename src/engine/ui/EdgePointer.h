@@ -12,11 +12,12 @@ class EdgePointer : public Component {
 public:
     bool showCentered = false;  ///< on a ring round the middle of the screen, where up is ahead
     bool showAtEdge = false;    ///< at the edge of the screen, while the object is out of view
+    bool showInView = false;    ///< just above the object, while that is in view
     Sprite sprite{Sprite::Kind::Icon, "pointer"};  ///< drawn pointing up
     Color color{0.92f, 0.28f, 0.26f};
     float size = 52.0f;         ///< UI units
     float ringRadius = 190.0f;  ///< UI units
-    FIELDS(showCentered, showAtEdge, sprite, color, size, ringRadius)
+    FIELDS(showCentered, showAtEdge, showInView, sprite, color, size, ringRadius)
 
 private:
     void onEnable() override;

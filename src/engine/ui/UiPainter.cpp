@@ -24,6 +24,9 @@ constexpr float kPointedAtLift = 0.07f;
 constexpr float kWorldPixelsPerUnit = 1.5f;
 
 // Lengths are UI units.
+constexpr float kPointerBob = 10.0f;
+constexpr float kPointerBobRate = 4.0f;  // radians a second
+
 constexpr float kThumbWidth = 4.0f;
 constexpr float kShortestThumb = 24.0f;
 constexpr Color kThumbColor{1.0f, 1.0f, 1.0f, 0.35f};
@@ -120,22 +123,28 @@ void drawKeyCap(Brush& brush, const Hotkey& hotkey, const Placement& placement) 
 void drawEdgePointer(Brush& brush, const EdgePointer& pointer, const UiView& view, glm::ivec2 screenSize) {
     const float scale = pixelsPerUnit(screenSize);
     const Vec2 middle = Vec2(screenSize) / 2.0f;
-    const auto drawArrow = [&](Vec2 toward, float pixelsFromMiddle) {
+    const auto drawArrow = [&](Vec2 toward, Vec2 pixelsFromMiddle) {
         const Vec2 up = toward * scale;
-        const Placement tip{
-            {Vec3(up.y, -up.x, 0.0f), Vec3(up, 0.0f), Vec3(middle + toward * pixelsFromMiddle, 1.0f)}};
+        const Placement tip{{Vec3(up.y, -up.x, 0.0f), Vec3(up, 0.0f), Vec3(middle + pixelsFromMiddle, 1.0f)}};
         drawSprite(brush, partOf(tip, Vec2(-pointer.size / 2.0f), Vec2(pointer.size)), pointer.sprite,
                    pointer.color);
     };
 
     const Vec4 seen = view.view * Vec4(pointer.position(), 1.0f);
-    if (pointer.showCentered) drawArrow(normalized(Vec2(seen.x, seen.z)), pointer.ringRadius * scale);
+    const Vec2 bearing = normalized(Vec2(seen.x, seen.z));
+    if (pointer.showCentered) drawArrow(bearing, bearing * pointer.ringRadius * scale);
 
     const Vec4 clip = view.projection * seen;
-    if (!pointer.showAtEdge || std::max(std::abs(clip.x), std::abs(clip.y)) <= clip.w) return;
-    const Vec2 toward = normalized(clip.w > 0.0f ? Vec2(clip) * middle : Vec2(seen.x, seen.z));
+    const bool inView = std::max(std::abs(clip.x), std::abs(clip.y)) < clip.w;
+    if (inView && pointer.showInView) {
+        const float bob = std::abs(std::sin(pointer.time().unscaledNow * kPointerBobRate)) * kPointerBob;
+        drawArrow({0.0f, -1.0f},
+                  Vec2(clip) / clip.w * middle + Vec2(0.0f, pointer.size / 2.0f + bob) * scale);
+    }
+    if (inView || !pointer.showAtEdge) return;
+    const Vec2 toward = clip.w > 0.0f ? normalized(Vec2(clip) * middle) : bearing;
     const Vec2 share = abs(toward) / (middle - pointer.size * scale);
-    if (toward != Vec2(0.0f)) drawArrow(toward, 1.0f / std::max(share.x, share.y));
+    if (toward != Vec2(0.0f)) drawArrow(toward, toward / std::max(share.x, share.y));
 }
 
 const Object* pointedAt(const Ui& ui, const Input& input) {

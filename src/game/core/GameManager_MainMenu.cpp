@@ -4,6 +4,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Label.h"
 #include "game/floors/Hall_Master.h"
+#include "game/progress/GooglePlayServiceManager.h"
 #include "game/ui/SceneFlowPanels.h"
 
 namespace Tolvane {
@@ -22,6 +23,8 @@ void GameManager_MainMenu::onEnable() {
     OnClick("CanvasBackToMain/PanelBackToMain/ButtonBackToMain",
             [master] { master->CallEventGoToMenuScene(); });
     OnClick("CanvasMainMenu/PanelMainMenu/ButtonNew", flipQuestion);
+    OnClick("CanvasMainMenu/PanelMainMenu/ButtonAchievement",
+            [] { GooglePlayServiceManager::Instance->ShowAchivementUI(); });
     OnClick("CanvasMainMenu/PanelMainMenu/ButtonExit", [master] { master->ExitGame(); });
     OnClick("CanvasNewGameStart/PanelNewGameStart/ButtonYesNewGameStart",
             [master] { master->CallEventGoToNewGameScene(); });

@@ -5,7 +5,7 @@
 
 namespace Tolvane {
 
-REGISTER_COMPONENT(GameManager_Master);
+REGISTER_COMPONENT(GameManager_Master, CallEventCloseCurrentCanvas);
 
 void GameManager_Master::CallEventGoToMenuScene() const {
     RaiseWithClick(EventGoToMenuScene);

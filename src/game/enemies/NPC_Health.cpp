@@ -6,6 +6,8 @@
 #include "engine/ui/Slider.h"
 #include "game/core/GameManager_TodayDate.h"
 #include "game/player/Player_Master.h"
+#include "game/progress/GameManager_QuestInfo.h"
+#include "game/progress/GameManager_ToggleScoreUI.h"
 
 namespace Tolvane {
 
@@ -52,7 +54,9 @@ void NPC_Health::Die(std::string_view atkType) {
     npcMaster->CallEventNpcDie();
 }
 
-void NPC_Health::CheckNpcDeadScoreType([[maybe_unused]] std::string_view atkType) const {
+void NPC_Health::CheckNpcDeadScoreType(std::string_view atkType) const {
+    OnGameManager<GameManager_ToggleScoreUI>()->CountKill(npcMaster->npcName);
+    OnGameManager<GameManager_QuestInfo>()->CountKill(atkType);
     GameMaster()->CallEventCheckQuestChange();
 }
 

@@ -12,6 +12,7 @@
 #include "game/player/PlayerSounds.h"
 #include "game/player/Player_Master.h"
 #include "game/player/controller/StateManager.h"
+#include "game/progress/GameManager_QuestInfo.h"
 
 namespace Tolvane {
 
@@ -108,8 +109,9 @@ void NPC_TakeDamage::ProcessStruckDamage(std::string_view knockType, int damage,
     React(knockType);
 }
 
-void NPC_TakeDamage::CheckHeadShot([[maybe_unused]] std::string_view atkType) {
+void NPC_TakeDamage::CheckHeadShot(std::string_view atkType) {
     if (!isHeadShot || npcMaster->states->isSprint) return;
+    if (atkType == attackTypes::GunType) ++OnGameManager<GameManager_QuestInfo>()->headshotQuestCurrent;
     if (random().range(0, kHeadDropOdds) == 0) {
         npcMaster->CallEventNpcHeadShot();
         npcMaster->playerMaster->CallEventPlayerOnceSound(playerSounds::EnemyHeadShotSound);

@@ -100,7 +100,9 @@ void GameManager_ToggleBackToMainUI::SetMenuOpen(bool open) const {
     backToMainUI->setActive(open);
     GameMaster()->isMenuUIOn = open;
     GameMaster()->CallEventMenuUIToggle();
-    Show(backToMainUI->find("PanelSettings"), !GameMaster()->isGameOver);
+    // The game-over screen has no close button, so nothing may open on top of it.
+    for (const std::string_view button : {"PanelSettings", "PanelQuest"})
+        Show(backToMainUI->find(button), !GameMaster()->isGameOver);
 }
 
 // --- Revive ---
