@@ -33,6 +33,7 @@ constexpr float kClearQuakeSeconds = 3.0f;
 constexpr float kFadeInPerFrame = 0.05f;
 constexpr float kFadeOutPerFrame = 0.01f;
 constexpr float kBarPerFog = 0.01f;
+constexpr float kTextSteps = 100.0f;  ///< in one unit of fog
 
 constexpr std::array kMindDamageByBand{0.1f, 0.5f, 1.0f, 1.5f, 2.0f};
 constexpr float kCoughSeconds = 0.1f;
@@ -151,7 +152,8 @@ void Hall_Fog::SetFogUI() const {
     const auto fogText = FindUI<Label>(concat(kGauge, "/FogText"));
     if (!fogText) return;
     const std::size_t here = hallMaster->FloorIndex();
-    fogText->text = toText(hallMaster->currentFog[here]);
+    // Rounded, or the sum of many small ticks would read 0.8000001.
+    fogText->text = toText(std::round(hallMaster->currentFog[here] * kTextSteps) / kTextSteps);
     Slider& fogSlider = *FindUI<Slider>(concat(kGauge, "/FogSlider"));
     fogSlider.setMaxValue(static_cast<float>(hallMaster->maxFog[here]));
     fogSlider.setValue(hallMaster->currentFog[here]);
