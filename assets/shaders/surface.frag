@@ -1,7 +1,9 @@
-// Colours are stored for display; light adds up in their squares. SurfacePass defines:
-//   LIGHT_PER_PIXEL  the baked light and the shadow map are looked up; otherwise the item has one light all over
-//   PATTERNED        some material has a pattern or grime
-//   LAMPS            how many live lamps there are
+// Colours are stored for display; light adds up in their squares.
+// SurfacePass defines LAMPS, the number of live lamps, and DETAIL.
+#define PATTERNED (DETAIL >= 1)
+#define LIGHT_PER_PIXEL (DETAIL >= 2)  // otherwise the item has one baked light all over
+#define SHADOWED (DETAIL >= 3)
+
 #include "facing.glsl"
 
 const float kFalloff = 4.0;  // as in Lamp::strengthAt
@@ -71,10 +73,13 @@ void main() {
     vec3 probe = (vOffset + normal * uVolumeScale.w) * uVolumeScale.xyz + uVolumeOffset.xyz;
     vec4 baked = texture(uBakedLight, probe);
     vec4 flow = texture(uBakedDirection, probe);
-    float unshadowed = 1.0 - shadowOn(normal);
 #else
     vec4 baked = uLightHere;
     vec4 flow = vec4(uDirectionHere.xyz, 0.5);
+#endif
+#if SHADOWED
+    float unshadowed = 1.0 - shadowOn(normal);
+#else
     float unshadowed = 1.0;
 #endif
     float openness = baked.a;

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr float kBatchMetres = 8.0f;
+constexpr float kLeastLevel = 0.4f;     // a normal's y below which surface.frag shows no shadow
 constexpr float kCoarseMetres = 0.08f;  // detail below this is left out of a body's shadow
 constexpr float kFlatOnGround = 0.06f;  // metres; anything lower is part of the floor
 
@@ -52,6 +53,7 @@ struct Surface {
     std::vector<std::uint32_t> solid;
     std::vector<std::uint32_t> clear;
     std::vector<std::uint32_t> coarse;
+    size_t steep = 0;
     bool patterned = false;
 
     void add(const Mesh& mesh, const Material* replacement, const Mat4& matrix, Color tint) {
@@ -88,6 +90,25 @@ struct Surface {
         }
     }
 
+    /// Puts the steep solid faces first, then the level ones, then the steep ones that a floor probably
+    /// hides.
+    void sortBySlope(float ground) {
+        std::vector<std::uint32_t> level;
+        std::vector<std::uint32_t> buried;
+        const std::vector<std::uint32_t> unsorted = std::exchange(solid, {});
+        for (size_t i = 0; i < unsorted.size(); i += 3) {
+            const Vec3 a = positions[unsorted[i]];
+            const Vec3 b = positions[unsorted[i + 1]];
+            const Vec3 c = positions[unsorted[i + 2]];
+            auto& steepGroup = std::max({a.y, b.y, c.y}) < ground + kFlatOnGround ? buried : solid;
+            auto& group = normalized(cross(b - a, c - a)).y > kLeastLevel ? level : steepGroup;
+            group.insert(group.end(), {unsorted[i], unsorted[i + 1], unsorted[i + 2]});
+        }
+        steep = solid.size();
+        solid.insert(solid.end(), level.begin(), level.end());
+        solid.insert(solid.end(), buried.begin(), buried.end());
+    }
+
     /// Merges the vertices that lie close together on one bone, and keeps the triangles that survive.
     void makeCoarse(const Mesh& mesh) {
         std::map<std::array<int, 4>, std::uint32_t> clusters;
@@ -108,6 +129,7 @@ class SurfaceBuffers {
 public:
     explicit SurfaceBuffers(Surface surface)
         : solid_(surface.solid.size()),
+          steep_(surface.steep),
           clear_(surface.clear.size()),
           coarse_(surface.coarse.size()),
           patterned_(surface.patterned) {
@@ -133,6 +155,7 @@ public:
     DrawItem item(const Bounds& bounds) const {
         return {.vertices = &array_,
                 .solidIndices = solid_,
+                .steepIndices = steep_,
                 .clearIndices = clear_,
                 .coarseIndices = coarse_,
                 .patterned = patterned_,
@@ -141,6 +164,7 @@ public:
 
 private:
     size_t solid_;
+    size_t steep_;
     size_t clear_;
     size_t coarse_;
     bool patterned_;
@@ -211,11 +235,12 @@ struct Geometry::Batch {
     Bounds bounds;
     std::optional<SurfaceBuffers> buffers;  ///< made when the batch is first seen
 
-    DrawItem item() {
+    DrawItem item(float ground) {
         if (!buffers) {
             Surface surface;
             for (const Member& member : members)
                 surface.add(member.model->mesh(), member.material.get(), member.matrix, member.tint);
+            surface.sortBySlope(ground);
             buffers.emplace(std::move(surface));
         }
         return buffers->item(bounds);
@@ -265,12 +290,12 @@ void Geometry::beginFrame(const RenderScene& scene) {
 std::vector<DrawItem> Geometry::collect(const RenderScene& scene, LayerMask layers,
                                         const std::function<bool(const Bounds&)>& wanted) {
     std::vector<DrawItem> items;
+    const Atmosphere atmosphere = scene.atmosphere();
     for (const auto& [key, batch] : batches_) {
         if (batch->bounds.isEmpty() || !layers.contains(std::get<0>(key)) || !wanted(batch->bounds)) continue;
-        items.push_back(batch->item());
+        items.push_back(batch->item(atmosphere.ground));
         items.back().castsShadow = std::get<1>(key);
     }
-    const Atmosphere atmosphere = scene.atmosphere();
     for (const MeshRenderer* renderer : scene.meshes) {
         if (!renderer->model || isBatched(*renderer) || !layers.contains(renderer->object().layer()))
             continue;

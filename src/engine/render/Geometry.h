@@ -23,6 +23,7 @@ struct RenderScene;
 struct DrawItem {
     const gl::VertexArray* vertices = nullptr;
     size_t solidIndices = 0;  ///< they come first
+    size_t steepIndices = 0;  ///< the first of those: faces known to be too steep to show a shadow
     size_t clearIndices = 0;
     size_t coarseIndices = 0;  ///< last, if any: a simpler solid that throws the same shadow
     bool patterned = false;

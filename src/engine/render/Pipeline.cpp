@@ -81,11 +81,10 @@ std::vector<DrawItem> Pipeline::drawSurfaces(const Camera& camera, const View& v
         return frustum.touches({bounds.low - kShadowCast, bounds.high + kShadowCast}) &&
                (view.isOrthographic() || bounds.distanceTo(view.eye()) < kLostInHaze * air.hazeDistance);
     });
-    if (!view.isOrthographic()) surfaces_.drawShadows(view, air, items);
     targets.withDepth.bind();
     const Color background = camera.background.value_or(air.haze);
     gl::clear(Vec4(background.rgb(), 1.0f) * background.a);
-    surfaces_.draw(view, lighting, items);
+    surfaces_.draw(view, lighting, items, targets.withDepth);
     return items;
 }
 

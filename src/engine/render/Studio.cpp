@@ -60,7 +60,8 @@ void Studio::portray(const Asset<Model>& model, std::optional<Vec3> angles, cons
     if (!targets_ || targets_->color.size() != view.size) targets_.emplace(view.size);
     targets_->withDepth.bind();
     gl::clear({});
-    surfaces_.draw(view, {&noLamps_, kAir, rotation * normalized(kTowardsKey), kKeyLight}, {&item, 1});
+    surfaces_.draw(view, {&noLamps_, kAir, rotation * normalized(kTowardsKey), kKeyLight}, {&item, 1},
+                   targets_->withDepth);
 
     target.bind();
     glViewport(corner.x, corner.y, size, size);

@@ -21,6 +21,8 @@ constexpr float kLowestProbe = 0.5f;  // metres above the ground
 constexpr float kBackdropDelay = 7.0f;
 constexpr float kCloseUp = 4.5f;  // metres
 
+constexpr gl::State kSolidState{.depth = gl::Depth::TestAndWrite, .cullBackFaces = true};
+
 gl::Texture makePatterns() {
     const TextureLayers layers = paintPatterns();
     return gl::Texture(glm::ivec2(layers.size),
@@ -32,15 +34,25 @@ gl::Texture makePatterns() {
                        layers.texels.data());
 }
 
+/// Those in view, in the order that lets the depth test spare most hidden pixels their shading.
+std::vector<const DrawItem*> nearToFar(std::span<const DrawItem> items, const View& view) {
+    const Frustum frustum(view.viewProjection);
+    std::vector<const DrawItem*> shown;
+    for (const DrawItem& item : items)
+        if (frustum.touches(item.bounds)) shown.push_back(&item);
+    std::ranges::stable_sort(shown, {}, [&](const DrawItem* item) {
+        return item->bounds.distanceTo(view.eye()) + (item->castsShadow ? 0.0f : kBackdropDelay);
+    });
+    return shown;
+}
+
 }  // namespace
 
-SurfacePass::Variant::Variant(const Assets& assets, bool lightPerPixel, bool patterned, size_t lamps)
-    : lightPerPixel(lightPerPixel),
-      patterned(patterned),
+SurfacePass::Variant::Variant(const Assets& assets, Detail detail, size_t lamps)
+    : detail(detail),
       lamps(lamps),
       program(assets, "surface", "surface",
-              concat("#define LIGHT_PER_PIXEL ", lightPerPixel ? 1 : 0, "\n#define PATTERNED ",
-                     patterned ? 1 : 0, "\n#define LAMPS ", lamps, "\n")) {}
+              concat("#define DETAIL ", static_cast<int>(detail), "\n#define LAMPS ", lamps, "\n")) {}
 
 SurfacePass::SurfacePass(const Assets& assets)
     : shadow_(assets, "silhouette", "shadow"),
@@ -48,13 +60,11 @@ SurfacePass::SurfacePass(const Assets& assets)
       shadowMap_(glm::ivec2(kShadowTexels), {.format = gl::Format::Depth, .compare = true}),
       shadowTarget_(nullptr, &shadowMap_) {
     gl::clear({});
-    for (const auto& [lightPerPixel, patterned] : {std::pair(false, false), {false, true}, {true, true}})
-        for (const size_t lamps : kLiveLampCounts)
-            variants_.emplace_back(assets, lightPerPixel, patterned, lamps);
+    for (const Detail detail : {Detail::Plain, Detail::Patterned, Detail::LitPerPixel, Detail::Shadowed})
+        for (const size_t lamps : kLiveLampCounts) variants_.emplace_back(assets, detail, lamps);
 }
 
-void SurfacePass::drawShadows(const View& view, const Atmosphere& atmosphere,
-                              std::span<const DrawItem> items) {
+void SurfacePass::aimShadows(const View& view, const Atmosphere& atmosphere) {
     const Quat toLight = conjugate(lookRotation(atmosphere.shadowDirection, kForward));
     // Moving by whole texels keeps the edges from crawling.
     const Vec3 centre =
@@ -63,10 +73,12 @@ void SurfacePass::drawShadows(const View& view, const Atmosphere& atmosphere,
     const Vec3 low = centre - reach;
     const Vec3 high = centre + reach;
     shadowProjection_ = glm::ortho(low.x, high.x, low.y, high.y, low.z, high.z) * mat4_cast(toLight);
+}
 
+void SurfacePass::drawShadows(std::span<const DrawItem> items) const {
     shadowTarget_.bind();
     gl::clear({});
-    gl::apply({.depth = gl::Depth::TestAndWrite, .cullBackFaces = true});
+    gl::apply(kSolidState);
     shadow_.use();
     shadow_.set("uViewProjection", shadowProjection_);
     const Frustum covered(shadowProjection_);
@@ -80,34 +92,50 @@ void SurfacePass::drawShadows(const View& view, const Atmosphere& atmosphere,
     }
 }
 
-void SurfacePass::draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items) {
-    const Frustum frustum(view.viewProjection);
-    std::vector<const DrawItem*> shown;
-    for (const DrawItem& item : items)
-        if (frustum.touches(item.bounds)) shown.push_back(&item);
+SurfacePass::Detail SurfacePass::detailOf(const DrawItem& item) {
+    if (item.rim.a <= 0.0f && (!item.movable || length(item.bounds.size()) > kLargestLitAsOne))
+        return Detail::Shadowed;
+    return item.patterned ? Detail::Patterned : Detail::Plain;
+}
 
-    // Near to far, so that the depth test spares most hidden pixels their shading.
-    std::ranges::stable_sort(shown, {}, [&](const DrawItem* item) {
-        return item->bounds.distanceTo(view.eye()) + (item->castsShadow ? 0.0f : kBackdropDelay);
-    });
-    gl::apply({.depth = gl::Depth::TestAndWrite, .cullBackFaces = true});
+void SurfacePass::draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items,
+                       const gl::Framebuffer& target) {
+    std::vector<const DrawItem*> shown = nearToFar(items, view);
+    const auto drawRange = [&](const DrawItem& item, Detail detail, size_t from, size_t to) {
+        if (to > from) item.draw(programFor(item, detail, view, lighting), from, to - from);
+    };
+    const auto isCloseUp = [&](const DrawItem& item) {
+        return item.bounds.distanceTo(view.eye()) < kCloseUp;
+    };
+
+    aimShadows(view, lighting.atmosphere);
+    target.bind();
+    gl::apply(kSolidState);
     for (const Variant& variant : variants_) {
         setFrame(variant.program, view, lighting);
-        // Drivers finish compiling at the first draw; a triangle of no size gets that over with before the
+        // Drivers finish compiling at the first draw. A triangle of no size gets that over with before the
         // first shot is fired.
         if (!warmedUp_) gl::drawScreen();
     }
     warmedUp_ = true;
-    // Movable things further off are many triangles and few pixels. They go last, so that a software
-    // rasteriser's threads are busy shading the room while this one sets them up.
-    const auto distant = std::ranges::stable_partition(shown, [&](const DrawItem* item) {
-        return !item->movable || item->bounds.distanceTo(view.eye()) < kCloseUp;
-    });
-    for (const auto& group : {std::span(shown.begin(), distant.begin()), std::span(distant)}) {
-        for (const DrawItem* item : group)
-            if (item->solidIndices > 0) item->draw(programFor(*item, view, lighting), 0, item->solidIndices);
-        glFlush();
+
+    // First what has many pixels and needs no shadow map. A software rasteriser's threads shade that while
+    // this one sets up the many small triangles of the shadows and the crowd. Floors, which hide nothing, go
+    // last.
+    for (const DrawItem* item : shown) {
+        drawRange(*item, Detail::LitPerPixel, 0, item->steepIndices);
+        if (detailOf(*item) != Detail::Shadowed && isCloseUp(*item))
+            drawRange(*item, detailOf(*item), 0, item->solidIndices);
     }
+    glFlush();
+    if (!view.isOrthographic()) drawShadows(items);
+    target.bind();
+    for (const DrawItem* item : shown)
+        if (detailOf(*item) != Detail::Shadowed && !isCloseUp(*item))
+            drawRange(*item, detailOf(*item), 0, item->solidIndices);
+    for (const DrawItem* item : shown)
+        if (detailOf(*item) == Detail::Shadowed)
+            drawRange(*item, Detail::Shadowed, item->steepIndices, item->solidIndices);
 
     std::erase_if(shown, [](const DrawItem* item) { return item->clearIndices == 0; });
     std::ranges::stable_sort(shown, std::greater(), [&](const DrawItem* item) {
@@ -115,7 +143,7 @@ void SurfacePass::draw(const View& view, const Lighting& lighting, std::span<con
     });
     gl::apply({.blend = gl::Blend::Alpha, .depth = gl::Depth::Test, .cullBackFaces = true});
     for (const DrawItem* item : shown)
-        item->draw(programFor(*item, view, lighting), item->solidIndices, item->clearIndices);
+        drawRange(*item, detailOf(*item), item->solidIndices, item->solidIndices + item->clearIndices);
 }
 
 void SurfacePass::setFrame(const gl::Program& program, const View& view, const Lighting& lighting) const {
@@ -144,14 +172,11 @@ void SurfacePass::setFrame(const gl::Program& program, const View& view, const L
     program.set("uHaze", Vec4(air.haze.rgb(), perspective / (air.hazeDistance * air.hazeDistance)));
 }
 
-const gl::Program& SurfacePass::programFor(const DrawItem& item, const View& view,
+const gl::Program& SurfacePass::programFor(const DrawItem& item, Detail detail, const View& view,
                                            const Lighting& lighting) const {
     std::vector<Lamp> lamps = lighting.liveLampsOn(item.bounds, view.eye());
-    const bool lightPerPixel =
-        item.rim.a <= 0.0f && (!item.movable || length(item.bounds.size()) > kLargestLitAsOne);
     const Variant& variant = *std::ranges::find_if(variants_, [&](const Variant& each) {
-        return each.lightPerPixel == lightPerPixel && (each.patterned || !item.patterned) &&
-               each.lamps >= std::min(lamps.size(), kLiveLampCounts.back());
+        return each.detail == detail && each.lamps >= std::min(lamps.size(), kLiveLampCounts.back());
     });
     lamps.resize(variant.lamps);
     std::vector<Vec4> packed;
@@ -165,7 +190,7 @@ const gl::Program& SurfacePass::programFor(const DrawItem& item, const View& vie
     program.set("uLamps", packed);
     program.set("uTint", item.tint.rgba());
     program.set("uRim", item.rim.rgb() * item.rim.a);
-    if (!lightPerPixel) {
+    if (detail < Detail::LitPerPixel) {
         Vec3 probe = item.bounds.centre();
         probe.y = std::max(probe.y, lighting.atmosphere.ground + kLowestProbe);
         const LightVolume::Sample sample = lighting.baked->volume().sample(probe);

@@ -16,24 +16,30 @@ class SurfacePass {
 public:
     explicit SurfacePass(const Assets& assets);
 
-    /// Fills the shadow map for the ground in front of the view. Leaves another framebuffer bound.
-    void drawShadows(const View& view, const Atmosphere& atmosphere, std::span<const DrawItem> items);
-    /// Into the bound framebuffer. A view without perspective gets neither shadows nor haze.
-    void draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items);
+    /// Leaves `target` bound. A view without perspective gets neither shadows nor haze.
+    void draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items,
+              const gl::Framebuffer& target);
 
 private:
-    /// A software rasteriser runs every line of a shader for every pixel, so each item gets one cut to its needs.
-    struct Variant {
-        Variant(const Assets& assets, bool lightPerPixel, bool patterned, size_t lamps);
+    /// Each costs more than the one before; assets/shaders/surface.frag knows them by number.
+    enum class Detail { Plain, Patterned, LitPerPixel, Shadowed };
 
-        bool lightPerPixel;
-        bool patterned;
+    /// A software rasteriser runs every line of a shader for every pixel, so each item gets one cut to its
+    /// needs.
+    struct Variant {
+        Variant(const Assets& assets, Detail detail, size_t lamps);
+
+        Detail detail;
         size_t lamps;
         gl::Program program;
     };
 
+    void aimShadows(const View& view, const Atmosphere& atmosphere);
+    void drawShadows(std::span<const DrawItem> items) const;
     void setFrame(const gl::Program& program, const View& view, const Lighting& lighting) const;
-    const gl::Program& programFor(const DrawItem& item, const View& view, const Lighting& lighting) const;
+    const gl::Program& programFor(const DrawItem& item, Detail detail, const View& view,
+                                  const Lighting& lighting) const;
+    static Detail detailOf(const DrawItem& item);
 
     std::deque<Variant> variants_;  ///< the cheapest first
     bool warmedUp_ = false;
