@@ -83,6 +83,13 @@ void Animator::setTrigger(std::string_view name) {
     setBool(name, true);
 }
 
+void Animator::resetTriggers() {
+    StateMachine& running = machine();
+    for (std::size_t i = 0; i < controller->parameters.size(); ++i) {
+        if (controller->parameters[i].kind == AnimatorController::Parameter::Kind::Trigger) running.parameter(i) = 0;
+    }
+}
+
 bool Animator::getBool(std::string_view name) {
     return parameter(name) != 0;
 }

@@ -46,6 +46,8 @@ public:
     /// Moves it towards `target`, about two thirds of the way in each `dampSeconds`.
     void setFloat(std::string_view name, float target, float dampSeconds, float deltaSeconds);
     void setTrigger(std::string_view name);
+    /// Withdraws the triggers that no transition has used yet.
+    void resetTriggers();
     bool getBool(std::string_view name);
     float getFloat(std::string_view name);
 

@@ -105,6 +105,8 @@ void HandleAnimations::OnRootMotionOut() {
     playerMaster->isPunch = false;
     HitComplete();
     OnAttackComplete();
+    // Left pending, the ended action's trigger would cut off the next one, which could then never finish.
+    anim->resetTriggers();
 
     if (states->chokeLoop) {
         // Cleared first: the end of a choke runs this reset again.
@@ -151,8 +153,13 @@ void HandleAnimations::StartComboSwing() {
     }
 }
 
+// `canAction` lags a frame. An attack started in that frame would replace a hit reaction without ending it.
+bool HandleAnimations::CanStartAttack() const {
+    return states->canAction && !states->IsBusy();
+}
+
 void HandleAnimations::StartSwing(std::string_view trigger) {
-    if (!states->canAction) return;
+    if (!CanStartAttack()) return;
     start(StartRootMotion());
     states->meleePivot = states->actualAttack = true;
     anim->setTrigger(trigger);
@@ -165,7 +172,7 @@ Sequence HandleAnimations::StartRootMotion() {
 }
 
 void HandleAnimations::StartFinished(Ref<Object> /*enemyTransform*/) {
-    if (!states->canAction) return;
+    if (!CanStartAttack()) return;
     finishNum =
         random().pick(states->isFist ? kFistFinishers : std::array{states->finishAtkA, states->finishAtkB});
     anim->setFloat("FinishNum", static_cast<float>(finishNum));
@@ -174,17 +181,21 @@ void HandleAnimations::StartFinished(Ref<Object> /*enemyTransform*/) {
 }
 
 void HandleAnimations::StartDownAttack(Ref<Object> /*enemyTransform*/) {
-    OnRootMotionOut();
     downAttackNum = random().range(0, kDownAttackVariants);
     anim->setFloat("DownAttackNum", static_cast<float>(downAttackNum));
-    states->actualAttack = true;
-    anim->setTrigger("DownAttack");
+    ForceAttack("DownAttack");
 }
 
 void HandleAnimations::StartPlayerThrowing() {
+    ForceAttack("Throwing");
+}
+
+void HandleAnimations::ForceAttack(std::string_view trigger) {
     OnRootMotionOut();
+    // The door's animation would take over again before the attack's could report its end.
+    states->isOpenDoor = false;
     states->actualAttack = true;
-    anim->setTrigger("Throwing");
+    anim->setTrigger(trigger);
 }
 
 void HandleAnimations::StartDoneItemBroken() {

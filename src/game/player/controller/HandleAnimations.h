@@ -46,10 +46,12 @@ private:
     void FeedLocomotion();
     bool HasMostlyPlayed(int layer, std::string_view state) const;
 
+    bool CanStartAttack() const;
     void StartSwing(std::string_view trigger);
     engine::Sequence StartRootMotion();
     void StartFinished(engine::Ref<engine::Object> enemyTransform);
     void StartDownAttack(engine::Ref<engine::Object> enemyTransform);
+    void ForceAttack(std::string_view trigger);
     void StartDoneItemBroken();
 
     void StartHitUpper(float hitType);

@@ -59,9 +59,13 @@ void StateManager::HandleAimType() {
     aimType = Lerp(aimType, targetAimType, deltaTime() * kGripRate);
 }
 
+bool StateManager::IsBusy() const {
+    return actualAttack || chokeLoop || isSprint || vaulting || strangledLoop || recovery || hitBody || isDodge ||
+           isOpenDoor || isBrokenWeapon;
+}
+
 void StateManager::HandleCanAction() {
-    canAction = !(actualAttack || chokeLoop || isSprint || vaulting || strangledLoop || recovery || hitBody ||
-                  isDodge || isOpenDoor || isBrokenWeapon);
+    canAction = !IsBusy();
 }
 
 void StateManager::HandleDetect() {

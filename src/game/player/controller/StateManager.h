@@ -101,6 +101,8 @@ public:
            npcShoulderR, myHead, myShoulderL, myShoulderR, layerMask)
 
     bool IsOnGround() const;
+    /// Whether a flag that blocks actions is set at this very moment.
+    bool IsBusy() const;
 
 private:
     void onFirstFrame() override;

@@ -22,7 +22,7 @@ void PlayerVital::Display(float value, std::string_view warning) {
     // To hundredths: thousands of small steps leave rounding noise in the last digits.
     text->text = toText(std::round(value * 100.0f) / 100.0f);
     bar->fill = value * kFillPerUnit;
-    const bool low = value < kLow;
+    const bool low = mayWarn && value < kLow;
     if (low && !warned) ShowMessage(warning, kWarningSeconds);
     warned = low;
 }

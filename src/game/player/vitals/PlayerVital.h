@@ -25,11 +25,14 @@ protected:
     void FindDisplay(std::string_view textPath, std::string_view barPath);
     /// The warning shows once each time the value falls low.
     void Display(float value, std::string_view warning);
+    /// Called at the first frame: while the scene's state loads, the texts have no language yet.
+    void AllowWarnings() { mayWarn = true; }
     engine::Sequence FlashBar(float duration);
 
 private:
     engine::Ref<engine::Label> text;
     engine::Ref<engine::Image> bar;
+    bool mayWarn = false;
     bool warned = false;
 };
 

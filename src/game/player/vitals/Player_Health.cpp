@@ -25,6 +25,11 @@ void Player_Health::onEnable() {
                   &Player_Health::LoadCurrentHealth);
 }
 
+void Player_Health::onFirstFrame() {
+    AllowWarnings();
+    SetHealthUI();
+}
+
 void Player_Health::DeductHealth(float healthChange) {
     playerHealth = std::max(playerHealth - healthChange, 0.0f);
     playerMaster->isFullHealth = false;

@@ -16,7 +16,7 @@ public:
 
 private:
     void onEnable() override;
-    void onFirstFrame() override { SetHealthUI(); }
+    void onFirstFrame() override;
 
     void RespawnHealth();
     void ChangeMaxHealth();

@@ -15,7 +15,6 @@ constexpr float kStartingMind = 20.0f;
 constexpr float kFlashSeconds = 0.4f;
 }  // namespace
 
-// Nothing is displayed yet: until the scene's state arrives the mind is 0, which would raise the warning.
 void Player_Mind::onEnable() {
     playerMaster->isNomalMind = true;
     FindDisplay("CanvasState/PanelMind/ButtonMind/MindText", "CanvasState/PanelMind/ButtonMind/ImageMindBar");
@@ -25,6 +24,11 @@ void Player_Mind::onEnable() {
     listen(playerMaster->EventUpgradeMaxMind, &Player_Mind::ChangeMaxMind);
     listen(GameMaster()->EventPlayerRespawn, &Player_Mind::RespawnMind);
     ListenToState(&Player_Mind::NewMind, &Player_Mind::SaveCurrentMind, &Player_Mind::LoadCurrentMind);
+}
+
+void Player_Mind::onFirstFrame() {
+    AllowWarnings();
+    SetMindUI();
 }
 
 void Player_Mind::DeductMind(float mindChange) {

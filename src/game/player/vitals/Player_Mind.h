@@ -20,6 +20,7 @@ public:
 
 private:
     void onEnable() override;
+    void onFirstFrame() override;
 
     void RespawnMind();
     void ChangeMaxMind();
