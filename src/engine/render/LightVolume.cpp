@@ -9,7 +9,7 @@ namespace {
 using glm::ivec3;
 using Region = LightVolume::Region;
 
-constexpr float kFinestCell = 0.25f;  // metres
+constexpr float kFinestCell = 0.25f;   // metres
 constexpr int kMostCellsAcross = 256;  // all that GL ES 3.0 promises of a 3D texture
 constexpr size_t kMostCells = 1'500'000;
 constexpr int kMargin = 2;  // cells around the scene, so that its outer faces have a probe too
@@ -19,7 +19,8 @@ constexpr float kClutterOpacity = 0.22f;  // for each cell face's worth of small
 constexpr float kDensestClutter = 0.7f;
 constexpr float kFittingRadius = 0.8f;  // metres around a lamp in which clutter is its own housing
 
-constexpr std::array<ivec3, 6> kNeighbours{{{0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, 1, 0}}};
+constexpr std::array<ivec3, 6> kNeighbours{
+    {{0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, 1, 0}}};
 
 std::uint8_t toByte(float value) {
     return static_cast<std::uint8_t>(saturate(value) * 255.0f + 0.5f);
@@ -79,9 +80,11 @@ LightVolume::LightVolume(std::span<const Occluder> occluders, std::span<const La
         }
     }
     for (size_t i = 0; i < clutter.size(); ++i)
-        if (opacity_[i] != kSolid) opacity_[i] = toByte(std::min(clutter[i] * kClutterOpacity, kDensestClutter));
+        if (opacity_[i] != kSolid)
+            opacity_[i] = toByte(std::min(clutter[i] * kClutterOpacity, kDensestClutter));
 
     findOpenness();
+    fillSolidCells(grid_);
     for (const Lamp& lamp : lamps) lamps_.push_back(trace(lamp));
 }
 
@@ -98,7 +101,8 @@ void LightVolume::layOut(const Bounds& bounds) {
     forEachCell(grid_, [&](ivec3 cell) {
         constexpr float kPatchMetres = 2.7f;
         const Vec3 at = Vec3(cell) * (cellSize_ / kPatchMetres);
-        direction_.emplace_back(128, 128, 128, toByte(tilingNoise(at.x + at.y, at.z + at.y, kMostCellsAcross, 1)));
+        direction_.emplace_back(128, 128, 128,
+                                toByte(tilingNoise(at.x + at.y, at.z + at.y, kMostCellsAcross, 1)));
     });
 }
 
@@ -125,7 +129,8 @@ void LightVolume::addTriangle(Vec3 a, Vec3 b, Vec3 c, std::vector<float>& cover)
         const float steps = samplesOver(distance(from, to));
         const float share = 2.0f * area * (1.0f - rise) / (rows * steps * cellSize_ * cellSize_);
         for (int step = 0; step < static_cast<int>(steps); ++step) {
-            const size_t index = grid_.indexOf(cellOf(mix(from, to, (static_cast<float>(step) + 0.5f) / steps)));
+            const size_t index =
+                grid_.indexOf(cellOf(mix(from, to, (static_cast<float>(step) + 0.5f) / steps)));
             if (solid) opacity_[index] = kSolid;
             cover[index] += share;
         }
@@ -133,7 +138,7 @@ void LightVolume::addTriangle(Vec3 a, Vec3 b, Vec3 c, std::vector<float>& cover)
 }
 
 void LightVolume::findOpenness() {
-    constexpr float kReach = 0.7f;     // of a blocker's darkening, left one cell further on
+    constexpr float kReach = 0.7f;  // of a blocker's darkening, left one cell further on
     constexpr float kDarkening = 0.5f;
     constexpr float kDarkest = 0.3f;
     // A cell is darkened by what stands near it along each axis, except by the nearest thing of all: that is
@@ -180,7 +185,8 @@ ivec3 LightVolume::openCellNear(Vec3 point) const {
 
 LightVolume::Traced LightVolume::trace(const Lamp& lamp) const {
     const ivec3 source = openCellNear(lamp.position);
-    Traced traced{lamp, overlap(grid_, {cellOf(lamp.position - lamp.range), cellOf(lamp.position + lamp.range) + 1})};
+    Traced traced{
+        lamp, overlap(grid_, {cellOf(lamp.position - lamp.range), cellOf(lamp.position + lamp.range) + 1})};
     const Region& region = traced.region;
     traced.strength.resize(region.count());
     if (!region.contains(source)) return traced;
@@ -201,15 +207,18 @@ LightVolume::Traced LightVolume::trace(const Lamp& lamp) const {
                     if (opacity == kSolid) continue;
                     const Vec3 weights = abs(away);
                     const ivec3 back = cell - sign(away);
-                    const Vec3 behind(seen[region.indexOf({back.x, y, z})], seen[region.indexOf({x, back.y, z})],
+                    const Vec3 behind(seen[region.indexOf({back.x, y, z})],
+                                      seen[region.indexOf({x, back.y, z})],
                                       seen[region.indexOf({x, y, back.z})]);
                     visible = dot(behind, weights) / (weights.x + weights.y + weights.z);
-                    if (opacity > 0 && length(weights) * cellSize_ > kFittingRadius) visible *= 1.0f - fromByte(opacity);
+                    if (opacity > 0 && length(weights) * cellSize_ > kFittingRadius)
+                        visible *= 1.0f - fromByte(opacity);
                 }
                 if (visible < 1e-3f) continue;
                 const size_t index = region.indexOf(cell);
                 seen[index] = visible;
-                traced.strength[index] = toByte(std::sqrt(visible * lamp.strengthAt(centreOf(cell) - lamp.position)));
+                traced.strength[index] =
+                    toByte(std::sqrt(visible * lamp.strengthAt(centreOf(cell) - lamp.position)));
             }
         }
     }
@@ -218,7 +227,8 @@ LightVolume::Traced LightVolume::trace(const Lamp& lamp) const {
 
 Region LightVolume::shine(std::span<const Lamp> lamps) {
     constexpr size_t kMostUnlit = 512;  // a lamp that keeps changing would leave a trail of them
-    if (lamps_.size() > lamps.size() + kMostUnlit) std::erase_if(lamps_, [](const Traced& each) { return !each.on; });
+    if (lamps_.size() > lamps.size() + kMostUnlit)
+        std::erase_if(lamps_, [](const Traced& each) { return !each.on; });
     for (const Lamp& lamp : lamps)
         if (std::ranges::find(lamps_, lamp, &Traced::lamp) == lamps_.end()) lamps_.push_back(trace(lamp));
 
@@ -264,19 +274,22 @@ void LightVolume::sumSlice(const Region& slice) {
 }
 
 void LightVolume::fillSolidCells(const Region& region) {
-    // Look-ups beside a wall blend its cells in. Giving those the darker of their sides lets no light through.
+    // Look-ups beside a wall blend its cells in. Giving those the darker of their sides lets no light
+    // through.
     const auto brightness = [&](size_t index) { return light_[index].r + light_[index].g + light_[index].b; };
     forEachCell(region, [&](ivec3 cell) {
         const size_t index = grid_.indexOf(cell);
         if (opacity_[index] != kSolid) return;
         std::optional<size_t> darkest;
+        std::uint8_t openness = 255;
         for (const ivec3 step : kNeighbours) {
             if (!isOpen(cell + step)) continue;
             const size_t neighbour = grid_.indexOf(cell + step);
+            openness = std::min(openness, light_[neighbour].a);
             if (!darkest || brightness(neighbour) < brightness(*darkest)) darkest = neighbour;
         }
         if (!darkest) return;
-        light_[index] = light_[*darkest];
+        light_[index] = glm::u8vec4(glm::u8vec3(light_[*darkest]), openness);
         direction_[index] = direction_[*darkest];
     });
 }
