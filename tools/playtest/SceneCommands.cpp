@@ -62,6 +62,19 @@ engine::Field findField(const Object& object, std::string_view componentDotField
     throw Failure(concat("\"", object.path(), "\" has no ", typeName));
 }
 
+/// "Component.field", and the keys that lead on from there into a record.
+struct FieldPath {
+    std::string field;
+    Json::json_pointer inner;
+
+    explicit FieldPath(std::string_view dotted)
+        : field(dotted.substr(0, dotted.find('.', dotted.find('.') + 1))) {
+        std::string keys(dotted.substr(field.size()));
+        std::ranges::replace(keys, '.', '/');
+        inner = Json::json_pointer(keys);
+    }
+};
+
 int frameCount(float frames) {
     constexpr float kMostFrames = 1e9f;
     if (frames < 0.0f || frames > kMostFrames) throw Failure("that is no length of time");
@@ -101,8 +114,11 @@ void addObservingCommands(Playtest& game) {
     });
     game.addCommand("get", [&game](const Arguments& arguments) {
         Object& object = game.object(arguments.text(0));
-        const engine::Field field = findField(object, arguments.text(1));
-        return toJson(field.write(field.address, engine::FieldReader(object)));
+        const FieldPath path(arguments.text(1));
+        const engine::Field field = findField(object, path.field);
+        const Json value = toJson(field.write(field.address, engine::FieldReader(object)));
+        if (!value.contains(path.inner)) throw Failure(concat("there is no field ", arguments.text(1)));
+        return value.at(path.inner);
     });
     game.addCommand("stored", [&game](const Arguments& arguments) {
         const engine::Store::Values& values = game.engine().store().values();
@@ -116,9 +132,14 @@ void addObservingCommands(Playtest& game) {
 void addSetUpCommands(Playtest& game) {
     game.addCommand("set", [&game](const Arguments& arguments) {
         Object& object = game.object(arguments.text(0));
-        const engine::Field field = findField(object, arguments.text(1));
+        const FieldPath path(arguments.text(1));
+        const engine::Field field = findField(object, path.field);
         engine::FieldReader reader(object);
-        field.read(engine::parseYaml(arguments.json(2).dump(), "set"), field.address, reader);
+        // A record keeps the fields that are not named; a list is written whole.
+        Json value = path.inner.empty() ? Json() : toJson(field.write(field.address, reader));
+        if (!value.is_array()) value = Json();
+        value[path.inner] = arguments.json(2);
+        field.read(engine::parseYaml(value.dump(), "set"), field.address, reader);
         return Json();
     });
     game.addCommand("place", [&game](const Arguments& arguments) {

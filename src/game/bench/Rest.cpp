@@ -42,15 +42,14 @@ namespace Tolvane {
 REGISTER_COMPONENT(Room_RestMind);
 
 void Room_RestMind::onEnable() {
-    const Room_RestMind defaults;
-    const auto bind = [&](Event<>& event, float Room_RestMind::* restTime) {
-        if (this->*restTime <= 0.0f) this->*restTime = defaults.*restTime;
-        listen(event, [this, restTime] { Rest(this->*restTime); });
+    const auto bind = [this](Event<>& event, float& restTime, float usual) {
+        if (restTime <= 0.0f) restTime = usual;
+        listen(event, [this, &restTime] { Rest(restTime); });
     };
     Room_Master& roomMaster = *findTagged<Room_Master>(tags::Room);
-    bind(roomMaster.EventRoomShortRestTime, &Room_RestMind::shortRestTime);
-    bind(roomMaster.EventRoomMediumRestTime, &Room_RestMind::mediumRestTime);
-    bind(roomMaster.EventRoomLongRestTime, &Room_RestMind::longRestTime);
+    bind(roomMaster.EventRoomShortRestTime, shortRestTime, kShortRestTime);
+    bind(roomMaster.EventRoomMediumRestTime, mediumRestTime, kMediumRestTime);
+    bind(roomMaster.EventRoomLongRestTime, longRestTime, kLongRestTime);
 }
 
 void Room_RestMind::Rest(float restTime) {

@@ -18,9 +18,14 @@ namespace Tolvane {
 class Room_RestMind : public GameComponent {
 public:
     /// Seconds. What a rest restores grows with the square of its time: 5.5, 12 and 21 for these.
-    float shortRestTime = 1.0f;
-    float mediumRestTime = 1.5f;
-    float longRestTime = 2.0f;
+    static constexpr float kShortRestTime = 1.0f;
+    static constexpr float kMediumRestTime = 1.5f;
+    static constexpr float kLongRestTime = 2.0f;
+
+    /// A time of 0 or less stands for the usual one.
+    float shortRestTime = kShortRestTime;
+    float mediumRestTime = kMediumRestTime;
+    float longRestTime = kLongRestTime;
     FIELDS(shortRestTime, mediumRestTime, longRestTime)
 
 private:

@@ -22,11 +22,20 @@ public:
     HUB_EVENT(EventRoomResourceTextChange, std::string_view /*rName*/, int /*rQuantity*/);
 
     bool isMakeItem = false;  ///< the bench makes one item at a time
-    /// By recipe, whether the player carries what it takes. The player's resource box writes it.
-    std::map<std::string, bool, std::less<>> canMake;
-    FIELDS(isMakeItem, canMake)
 
+    /// Whether the player carries what the recipe takes. The player's resource box says so.
     bool CanMake(std::string_view recipe) const;
+    void SetCanMake(std::string_view recipe, bool can);
+
+    /// FIELDS by hand, so that each recipe's flag is a field of its own: "canMakePistol".
+    template <class FieldVisitor>
+    void visitFields(FieldVisitor& fieldVisitor) {
+        fieldVisitor("isMakeItem", isMakeItem);
+        for (auto& [field, can] : canMake) fieldVisitor(field, can);
+    }
+
+private:
+    std::map<std::string, bool> canMake;  ///< by field name
 };
 
 }  // namespace Tolvane

@@ -42,7 +42,8 @@ private:
 class StateFood_Master : public engine::Component {
 public:
     bool isInUse = false;
-    FIELDS(isInUse)
+    float UseRate = 0.5f;  ///< seconds
+    FIELDS(isInUse, UseRate)
 
     HUB_EVENT(EventPlayerInput);
 };

@@ -98,6 +98,7 @@ void Item_ConvexMeshManagement::CheckIfIHaveSettled() {
 }
 
 void Item_DetectingFx::onEnable() {
+    if (!effectGo) effectGo = object().find("Effect");
     CheckEffectOff();
     listen(itemMaster->EventObjectPickup, &Item_DetectingFx::CheckDetectingFxOff);
     listen(itemMaster->EventSetHandIk, &Item_DetectingFx::CheckEffectOn);
@@ -113,11 +114,11 @@ void Item_DetectingFx::CheckDetectingFxOff() {
 }
 
 void Item_DetectingFx::CheckEffectOn() {
-    if (itemMaster->isWeaponUpdate) Show(object().find("Effect"), true);
+    if (itemMaster->isWeaponUpdate) Show(effectGo, true);
 }
 
 void Item_DetectingFx::CheckEffectOff() {
-    Show(object().find("Effect"), false);
+    Show(effectGo, false);
 }
 
 void Item_Sounds::onEnable() {

@@ -71,7 +71,7 @@ private:
     void SetCarried(bool carried) override;
 };
 
-/// Repaints the renderer on the item's own object while the item is carried.
+/// Repaints the renderer on the item's own object, if it has one, while the item is carried.
 class Item_Transparency : public ItemStateComponent {
 public:
     engine::Asset<engine::Material> transparentMat;
@@ -106,6 +106,11 @@ private:
 
 /// Puts out the highlight of an item that is picked up, and shows its child "Effect" only in the hands.
 class Item_DetectingFx : public ItemComponent {
+public:
+    engine::Ref<engine::Object> effectGo;
+    FIELDS(effectGo)
+
+private:
     void onEnable() override;
     void CheckDetectingFxOff();
     void CheckEffectOn();

@@ -15,7 +15,7 @@ public:
     float currentDurability = 100.0f;  ///< 0 to 100; read from the stats whenever the item is switched on
     engine::Ref<engine::Label> durabilityText;
     engine::Ref<engine::Image> durabilityImage;  ///< the bar on the item's canvas
-    FIELDS(currentDurability, durabilityText)
+    FIELDS(currentDurability, durabilityText, durabilityImage)
 
     void DeductDurability(float durabilityChange);
     void IncreaseDurability(float durabilityChange);

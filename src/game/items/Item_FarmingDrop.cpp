@@ -54,7 +54,7 @@ void Item_FarmingDrop::TakeLoot() {
     farmingToDrop.clear();
     Vec3 place = dropTrans->position();
     if (isDestroyItem) place.y = kLooseDropHeight;
-    const int randomNum = hasDropItem ? 0 : random().range(0, todayRanNum);
+    randomNum = hasDropItem ? 0 : random().range(0, todayRanNum);
     for (int i = 0; i <= randomNum; ++i) {
         const std::string& key = random().pick(canDropResource).name();
         const auto loot = dropTyoeItem ? ObjectPooling_Item::instance->GetItemAllQueue(key)

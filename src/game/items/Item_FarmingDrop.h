@@ -19,12 +19,14 @@ public:
     bool dropTyoeItem = false;   ///< loot comes from the item pool, not the resource pool
     /// What a use may yield, each equally likely.
     std::vector<engine::Template> canDropResource;
-    bool canFarmingDrop = false;  ///< armed; the stages set it
-    int todayRanNum = 0;          ///< the most things that a use yields today
+    bool canFarmingDrop = false;                             ///< armed; the stages set it
+    int todayRanNum = 0;                                     ///< the most things that a use yields today
+    int randomNum = 0;                                       ///< how many the last use yielded, less one
+    std::vector<engine::Ref<engine::Object>> farmingToDrop;  ///< and what they were
     std::vector<engine::Clip> quietFarmingAudioClips;
     std::vector<engine::Clip> noiseFarmingAudioClips;
     FIELDS(dropTrans, coolTrans, hasDropItem, isDestroyItem, dropTyoeItem, canDropResource, canFarmingDrop,
-           todayRanNum, quietFarmingAudioClips, noiseFarmingAudioClips)
+           todayRanNum, randomNum, farmingToDrop, quietFarmingAudioClips, noiseFarmingAudioClips)
 
     void CheckFarmingLock();
     void SetTodayFarmingNum(float todayDate);
@@ -43,7 +45,6 @@ private:
     engine::Sequence CoruFarmingDrop();
     engine::Sequence PauseBeforeDrop();
 
-    std::vector<engine::Ref<engine::Object>> farmingToDrop;
     engine::SequenceHandle dropping;
 };
 

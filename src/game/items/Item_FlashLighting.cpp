@@ -22,10 +22,6 @@ constexpr float kFullBattery = 100.0f;
 void Item_FlashLighting::onEnable() {
     if (!Player()) return;
     playerFlashLight = findTagged(tags::PlayerCamera)->find("Pivot/FlashLight");
-    if (!flashLightSlider) {
-        flashLightSlider = FindUI<Slider>("CanvasState/PanelFlashLight/ButtonFlashLight/SliderFlashLight");
-        ShowBattery();
-    }
     listen(itemMaster->EventObjectThrow, &Item_FlashLighting::PlayerFlashLightOff);
     listen(itemMaster->EventObjectMove, &Item_FlashLighting::PlayerFlashLightOff);
     start(CoruFlashLighting());
@@ -39,7 +35,8 @@ void Item_FlashLighting::SetBeam(bool on) {
 }
 
 void Item_FlashLighting::ShowBattery() const {
-    if (!flashLightSlider) return;
+    const auto flashLightSlider =
+        FindUI<Slider>("CanvasState/PanelFlashLight/ButtonFlashLight/SliderFlashLight");
     flashLightSlider->setMaxValue(kFullBattery);
     flashLightSlider->setValue(get<Item_Info>()->GetItemDurability());
 }
@@ -70,7 +67,9 @@ void Item_FlashLighting::CastRayForFlashLightEnemys() {
                                           layerToEnemy);
     flashingRadius = hit ? normalRadius : ignoreRadius;
     ignoreRange = hit ? distance(origin, hit->point) : normalRange;
-    if (!hit || !hit->object().hasTag(tags::HitBox) || !OnPlayer<StateManager>()->isFlashLighting) return;
+    if (!hit) return;
+    enemyAvailableForFlashLight = hit->object();
+    if (!hit->object().hasTag(tags::HitBox) || !OnPlayer<StateManager>()->isFlashLighting) return;
     if (const auto zombie = ZombieOf(hit->object())) ++zombie->timeToFlashed;
 }
 

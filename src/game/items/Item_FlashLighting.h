@@ -2,10 +2,6 @@
 
 #include "game/items/Item_Master.h"
 
-namespace engine {
-class Slider;
-}
-
 namespace Tolvane {
 
 /// The flashlight. It is never held: while lit, its beam sits on the camera, drains its durability and draws
@@ -19,25 +15,27 @@ public:
     float normalRange = 10.0f;        ///< metres
     float normalRadius = 1.0f;        ///< of the beam once it has lit something
     float ignoreRadius = 0.0f;        ///< and while it searches
-    FIELDS(isFlashing, flashingRate, layerToIgnore, layerToEnemy, normalRange, normalRadius, ignoreRadius)
+    float ignoreRange = 0.0f;         ///< how far the obstacle ray looks: up to the zombie last lit
+    float flashingRange = 0.0f;       ///< the beam's present reach
+    float flashingRadius = 0.0f;
+    engine::Ref<engine::Object> enemyAvailableForFlashLight;  ///< what it lit last
+    FIELDS(isFlashing, flashingRate, layerToIgnore, layerToEnemy, normalRange, normalRadius, ignoreRadius,
+           ignoreRange, flashingRange, flashingRadius, enemyAvailableForFlashLight)
 
     void PlayerFlashLightOn() { SetBeam(true); }
     void PlayerFlashLightOff() { SetBeam(false); }
+    /// Sets the gauge on the HUD's button.
+    void ShowBattery() const;
 
 private:
     void onEnable() override;
 
     void SetBeam(bool on);
-    void ShowBattery() const;
     engine::Sequence CoruFlashLighting();
     void CastRayForIgnore();
     void CastRayForFlashLightEnemys();
 
-    engine::Ref<engine::Slider> flashLightSlider;
     engine::Ref<engine::Object> playerFlashLight;
-    float ignoreRange = 0.0f;  ///< how far the obstacle ray looks: up to the zombie last lit
-    float flashingRange = 0.0f;
-    float flashingRadius = 0.0f;
 };
 
 }  // namespace Tolvane

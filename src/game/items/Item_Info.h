@@ -30,16 +30,16 @@ public:
         float infoWiggle = 0.0f;               ///< of the crosshair while shooting
         float infoFireRate = 0.0f;             ///< seconds between shots
         FIELDS(infoName, infoDamage, multiDamage, infoDurability, deductDurability, staminaDurability,
-               maxAmmo, infoAmmo, infoWeight, infoGunRecoil, sellPrice, infoWiggle, infoFireRate)
+               maxAmmo, infoAmmo, infoWeight, infoGunRecoil, infoImage, sellPrice, infoWiggle, infoFireRate)
     };
 
     /// The scales of the information panel's sliders.
-    static constexpr float maxStaminaDurability = 10.0f;
-    static constexpr float maxAccuracy = 10.0f;
-    static constexpr float maxFireRate = 2.0f;
+    float maxStaminaDurability = 10.0f;
+    float maxAccuracy = 10.0f;
+    float maxFireRate = 2.0f;
 
     InfoTypes infoTypes;
-    FIELDS(infoTypes)
+    FIELDS(maxStaminaDurability, maxAccuracy, maxFireRate, infoTypes)
 
     const std::string& GetItemInfoName() const { return infoTypes.infoName; }
     int GetItemDamage() const { return infoTypes.infoDamage; }

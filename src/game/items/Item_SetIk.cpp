@@ -85,16 +85,19 @@ void Item_SetIk::SetHandIkTarget() {
 void Item_SetIk::FillEmptyTargets() const {
     IKHandler& ik = *OnPlayer<IKHandler>();
     const auto anchored = [this](std::string_view target) {
-        return Player()->find(concat("WeaponHolder/", weaponName, "/", target));
+        return Player()->find(concat(weaponHolderName, "/", weaponName, "/", target));
     };
     if (!ik.leftHandIkTarget) {
-        ik.leftHandIkTarget = object().find("LeftHandTarget");
+        ik.leftHandIkTarget = object().find(leftHandTargetName);
         if (CheckLeftHandIk) ik.leftHandIkUse = true;
     }
-    if (!ik.rightHandIkTarget) SetRightHand(ik, anchored("RightHandTarget"), setRightPos, setRightRot);
+    if (!ik.rightHandIkTarget) {
+        SetRightHand(ik, anchored(rightHandTargetName), {setRightPosX, setRightPosY, setRightPosZ},
+                     {setRightRotX, setRightRotY, setRightRotZ});
+    }
     if (!ik.overrideLookTarget) {
         const Item_Info& itemInfo = *get<Item_Info>();
-        SetLook(anchored("LookTarget"),
+        SetLook(anchored(lookTargetName),
                 {.handKick = {setShootingPosPowX, setShootingPosPowY, setShootingPosPowZ},
                  .handTurn = setShootingRotPow,
                  .fovShake = setFovShake,

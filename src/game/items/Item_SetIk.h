@@ -67,14 +67,22 @@ public:
                           "B_knife_L",   "B_Punch_R",  "B_Sword_LD"};
     }
 
-    bool CheckLeftHandIk = false;  ///< the left hand stays on the item's "LeftHandTarget" when not aiming too
-    std::string weaponName;        ///< its anchor under the player's "WeaponHolder"
+    bool CheckLeftHandIk = false;  ///< the left hand stays on its target when not aiming too
+    std::string weaponName;        ///< its anchor under the player's weapon holder
+    std::string weaponHolderName = "WeaponHolder";
+    std::string lookTargetName = "LookTarget";  ///< these two are below the anchor
+    std::string rightHandTargetName = "RightHandTarget";
+    std::string leftHandTargetName = "LeftHandTarget";  ///< below the item
     float setShootingPosPowX = 0.0f;  ///< see Kestrune::IKHandler for these four and the right hand's pose
     float setShootingPosPowY = 0.0f;
     float setShootingPosPowZ = 0.0f;
     float setShootingRotPow = 0.0f;
-    engine::Vec3 setRightPos = engine::kZero;
-    engine::Vec3 setRightRot = engine::kZero;
+    float setRightPosX = 0.0f;
+    float setRightPosY = 0.0f;
+    float setRightPosZ = 0.0f;
+    float setRightRotX = 0.0f;
+    float setRightRotY = 0.0f;
+    float setRightRotZ = 0.0f;
     float setFovShake = 0.0f;  ///< see Kestrune::InputHandler for these three
     float setAimFov = 0.0f;
     float setShakeRecoil = 0.0f;
@@ -84,9 +92,11 @@ public:
     MeleeAtkBTypeEnum setMeleeAtkB = MeleeAtkBTypeEnum::B_Punchi_R;
     FinishAtkTypeEnum setFinishAtkA = FinishAtkTypeEnum::A_Fist_Kick_L;
     FinishAtkTypeEnum setFinishAtkB = FinishAtkTypeEnum::B_Fist_Kick_R;
-    FIELDS(CheckLeftHandIk, weaponName, setShootingPosPowX, setShootingPosPowY, setShootingPosPowZ,
-           setShootingRotPow, setRightPos, setRightRot, setFovShake, setAimFov, setShakeRecoil, setHanded,
-           setAimType, setMeleeAtkA, setMeleeAtkB, setFinishAtkA, setFinishAtkB)
+    FIELDS(CheckLeftHandIk, weaponName, weaponHolderName, lookTargetName, rightHandTargetName,
+           leftHandTargetName, setShootingPosPowX, setShootingPosPowY, setShootingPosPowZ, setShootingRotPow,
+           setRightPosX, setRightPosY, setRightPosZ, setRightRotX, setRightRotY, setRightRotZ, setFovShake,
+           setAimFov, setShakeRecoil, setHanded, setAimType, setMeleeAtkA, setMeleeAtkB, setFinishAtkA,
+           setFinishAtkB)
 
     /// Only for the item in the hands. A target that another item has set stays.
     void SetHandIkTarget();

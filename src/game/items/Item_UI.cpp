@@ -64,7 +64,7 @@ void Item_UI::onEnable() {
     listen(itemMaster->EventObjectThrow, &Item_UI::DisableMyUI);
     listen(itemMaster->EventResetHandIk, &Item_UI::DisableMyUI);
     listen(itemMaster->EventItemInformation, &Item_UI::ToggleInformation);
-    OnClick(object().find("CanvasItemInfo/ButtonDropItem"), [this] { itemMaster->CallEventObjectDrop(); });
+    OnClick(object().find("CanvasItemInfo/ButtonDropItem"), &Item_UI::DropItemButton);
 }
 
 void Item_UI::EnableMyUI() {
@@ -122,11 +122,11 @@ void Item_UI::FillStats(const Object& stats) const {
         ShowSlider(stats, "Damage", kMaxDamage, static_cast<float>(itemInfo.GetItemInfoDamage()));
     }
     if (isGun) {
-        ShowSlider(stats, "Accuracy", Item_Info::maxAccuracy, itemInfo.GetItemAccuracy());
-        ShowSlider(stats, "FireRate", Item_Info::maxFireRate, itemInfo.GetItemPastFireRate());
+        ShowSlider(stats, "Accuracy", itemInfo.maxAccuracy, itemInfo.GetItemAccuracy());
+        ShowSlider(stats, "FireRate", itemInfo.maxFireRate, itemInfo.GetItemPastFireRate());
     }
     if (isMelee)
-        ShowSlider(stats, "Durability", Item_Info::maxStaminaDurability, itemInfo.GetStaminaDurability());
+        ShowSlider(stats, "Durability", itemInfo.maxStaminaDurability, itemInfo.GetStaminaDurability());
 
     if (const std::string_view function = FunctionOf(object(), Texts()); !function.empty()) {
         stats.find("PanelInfoFunction")->setActive(true);
@@ -146,12 +146,16 @@ void Item_UI::RecallItemInformation() {
 
 void Item_UI::DropItemInformation() {
     Flip(FindUI(kPanel));
+    // The panel may have outlived its item: a lit flashlight burns out while it is being looked at.
+    if (!itemMaster->IsUnderPlayer()) return;
     object().setActive(true);
     itemMaster->CallEventObjectDrop();
 }
 
 void Item_UI::SellItemInformation() {
     Flip(FindUI(kPanel));
+    const Ref<Object> holder = object().parent();
+    if (!holder || !holder->hasTag(tags::RoomStorage)) return;
     object().setActive(true);
     itemMaster->CallEventItemSell();
 }

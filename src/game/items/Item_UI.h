@@ -28,6 +28,7 @@ private:
     void onCreate() override;
     void onEnable() override;
 
+    void DropItemButton() { itemMaster->CallEventObjectDrop(); }
     void ConnectItemInformation();
     void AddButton(engine::Ref<engine::Object> parent, std::string_view text, void (Item_UI::*action)());
     void FillSheet(const engine::Object& sheet) const;

@@ -201,6 +201,8 @@ TEST_F(ItemLife, TheInformationPanelFitsTheItemAndItsPlace) {
     play("tap 'Scroll View Close Button/Content/[0]'");
 
     const ObjectRef kit = take("Health");
+    object("Air").setTag(tags::RoomStorage);
+    kit->get<Item_Master>()->CallEventMoveRoom(object("Air"));
     showInformation(kit);
     EXPECT_THAT(buttons(), testing::ElementsAre("Close", "Sell"));
     EXPECT_EQ(sliders(), 0U);
@@ -208,6 +210,21 @@ TEST_F(ItemLife, TheInformationPanelFitsTheItemAndItsPlace) {
     play("tap 'Scroll View Close Button/Content/[1]'\nframes 3");
     EXPECT_EQ(timesIdle(kit), 1);
     EXPECT_EQ(play("shown CanvasItemInformation"), false);
+}
+
+TEST_F(ItemLife, TheGaugeShowsTheCarriedFlashlightWhosePanelMayOutliveIt) {
+    const ObjectRef lamp = take("FlashLight");
+    lamp->get<Item_Master>()->CallEventDurabilityDeduction(99.0f);
+    lamp->get<Item_Master>()->CallEventPickupAction(object("@PlayerInventory"));
+    take("FlashLight");
+    frames(2);
+    EXPECT_EQ(get<Slider>("SliderFlashLight").value, 1.0f);
+
+    play("tap ButtonFlashLight");
+    showInformation(lamp);
+    ASSERT_TRUE(waitUntil([&] { return timesIdle(lamp) == 1; }));
+    play("tap 'Scroll View Close Button/Content/[1]'\nwait 0.5");
+    EXPECT_FALSE(lamp->isActive());
 }
 
 TEST_F(ItemLife, AFlashlightDrainsWhileViewedAndBreaksDespiteAnInterruption) {

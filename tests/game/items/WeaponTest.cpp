@@ -38,7 +38,7 @@ TEST_F(Weapons, EachGunHurtsWithItsOwnSoundAndEffectEvenWithItsLastRound) {
         SCOPED_TRACE(name);
         const ObjectRef zombie = standTarget(6.0f);
         const ObjectRef gun = take(name);
-        gun->get<Item_Info>()->SetItemAmmo(1);
+        play("set @Gun Item_Info.infoTypes.infoAmmo 1\nget @Gun Item_Info.infoTypes.infoAmmo\nexpect 1");
         gun->get<Item_Master>()->CallEventPickupAction(object("@PlayerInventory"));
         frames(4);
         raise(gun);
@@ -74,7 +74,10 @@ TEST_F(Weapons, EachMeleeWeaponLandsBothSwingsWithItsOwnSoundAndEffect) {
             EXPECT_THAT(sounds(), testing::IsSupersetOf({name + "Swing", name + "Strike"}));
             expectElementOf(effectOf(name, "HitMelee"), zombie);
             wait(1.5f);
-            EXPECT_LE(stats.GetItemDurability(), durability - stats.GetDeductDurability());
+            // Setting a zombie alight or freezing it is no blow, so one of those may follow.
+            const float strikes = (durability - stats.GetItemDurability()) / stats.GetDeductDurability();
+            EXPECT_GT(strikes, 0.99f);
+            EXPECT_LT(strikes, effectOf(name, "").empty() ? 1.01f : 2.01f);
             EXPECT_EQ(weapon->localPosition(), kZero);
             removeTarget(zombie);
         }

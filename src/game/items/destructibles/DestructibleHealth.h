@@ -11,8 +11,9 @@ namespace Tolvane {
 class Destructible_Health : public DestructibleComponent {
 public:
     int health = 0;
+    int startingHealth = 0;  ///< when it was last switched on
     bool isExploding = false;
-    FIELDS(health, isExploding)
+    FIELDS(health, startingHealth, isExploding)
 
 private:
     void onCreate() override;
@@ -21,7 +22,6 @@ private:
     void CheckIfHealthLow();
 
     int fullHealth = 0;
-    int startingHealth = 0;  ///< when it was last switched on
 };
 
 /// A second way in for hitters.

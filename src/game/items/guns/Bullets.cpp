@@ -30,6 +30,11 @@ constexpr float kRocketPlayerShare = 0.1f;
 constexpr int kRocketZombieFactor = 2;
 }  // namespace
 
+void Bullet::onEnable() {
+    KnockType = KnockTypeOf(hasBulletKnockUpper, hasBulletKnockBack, hasBulletKnockDown);
+    hasHit = false;
+}
+
 void Bullet::onStep() {
     const Vec3 velocity = get<Rigidbody>()->velocity();
     if (velocity != kZero) object().setRotation(lookRotation(velocity));
@@ -41,10 +46,6 @@ void Bullet::onCollisionEnter(const Collision& collision) {
     get<Rigidbody>()->setKinematic(true);
     get<Rigidbody>()->useGravity = false;
     Impact(collision);
-}
-
-std::string_view Bullet::KnockType() const {
-    return KnockTypeOf(hasBulletKnockUpper, hasBulletKnockBack, hasBulletKnockDown);
 }
 
 void Bullet::ReturnToPool() {
@@ -93,7 +94,7 @@ void Bullet_Arrow::HitZombie(const Collision& collision) {
     } else if (isFreezeArrow) {
         hitBox->ProcessFreezeDamage(damage, attackTypes::GunType, kFreezeSeconds);
     } else {
-        hitBox->ProcessStruckDamage(KnockType(), damage, attackTypes::GunType);
+        hitBox->ProcessStruckDamage(KnockType, damage, attackTypes::GunType);
     }
     part.root().get<NPC_StatePattern>()->NpcDistract(Player()->position());
     playerMaster->CallEventPlayerOnceSound(playerSounds::EnemyGunHitSound);
@@ -125,7 +126,7 @@ void Bullet_Rocket::Explode() {
     const Blast blast{*this, explosionRange, explosionForce, static_cast<float>(damage), kRocketShakeSeconds};
     blast.ForEachTarget([&](const Blast::Target& target) {
         if (target.object.hasTag(tags::HitBox)) {
-            blast.StrikeUnlessReeling(target.object, KnockType(),
+            blast.StrikeUnlessReeling(target.object, KnockType,
                                       kRocketZombieFactor * static_cast<int>(target.damage));
         } else if (ZombieOf(target.object)) {
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string_view>
+#include <optional>
+#include <string>
 
 #include "engine/audio/Sound.h"
 #include "game/core/GameComponent.h"
@@ -13,8 +14,9 @@ public:
     bool hasBulletKnockUpper = false;
     bool hasBulletKnockBack = false;
     bool hasBulletKnockDown = false;
+    std::string KnockType;  ///< follows from the three flags
     int damage = 0;
-    FIELDS(hasBulletKnockUpper, hasBulletKnockBack, hasBulletKnockDown, damage)
+    FIELDS(hasBulletKnockUpper, hasBulletKnockBack, hasBulletKnockDown, KnockType, damage)
 
     void onCollisionEnter(const engine::Collision& collision) override;
 
@@ -22,9 +24,8 @@ protected:
     /// The projectile has already stopped and touches nothing any more.
     virtual void Impact(const engine::Collision& collision) = 0;
 
-    void onEnable() override { hasHit = false; }
+    void onEnable() override;
     void onStep() override;
-    std::string_view KnockType() const;
     void ReturnToPool();
 
 private:

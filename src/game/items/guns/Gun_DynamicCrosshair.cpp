@@ -26,6 +26,7 @@ constexpr float kEasingSeconds = 0.06f;
 }  // namespace
 
 void Gun_DynamicCrosshair::onEnable() {
+    recoil = itemInfo->GetItemGunRecoil() * kScatterPerRecoil;
     if (const auto playerMovement = OnPlayer<Kestrune::PlayerMovement>()) {
         playerMovement->wpSpeed = static_cast<float>(itemInfo->GetItemWeight()) * kSlowdownPerWeight;
     }
@@ -45,14 +46,13 @@ void Gun_DynamicCrosshair::FollowAim() {
 void Gun_DynamicCrosshair::ApplySpeedToAnimation() {
     if (!crosshairAnimator) return;
     const StateManager& states = *OnPlayer<StateManager>();
-    const float offsetShooting = states.actualShooting ? tempMoving * kShootingSpread : tempMoving;
+    offsetShooting = states.actualShooting ? tempMoving * kShootingSpread : tempMoving;
     const float speed = states.crouching ? offsetShooting : offsetShooting * kStandingSpread;
     crosshairAnimator->setFloat("Speed", speed, kEasingSeconds, deltaTime());
 }
 
 void Gun_DynamicCrosshair::CapturePlayerSpeed() {
     const StateManager& states = *OnPlayer<StateManager>();
-    const float recoil = itemInfo->GetItemGunRecoil() * kScatterPerRecoil;
     const bool isFogFull = Hall_Master::_instance && Hall_Master::_instance->isFogFull;
     playerSpeed = 0.0f;
     if (states.moving) {

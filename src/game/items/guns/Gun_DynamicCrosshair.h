@@ -14,9 +14,11 @@ class Gun_DynamicCrosshair : public GunComponent {
 public:
     engine::Ref<engine::Object> canvasDynamicCrosshair;
     engine::Ref<engine::Animator> crosshairAnimator;  ///< its float "Speed" opens the crosshair
+    float recoil = 0.0f;                              ///< a tenth of the gun's
+    float offsetShooting = 0.0f;                      ///< the spread last shown
     float tempMoving = 0.0f;                          ///< the present spread
     float playerSpeed = 0.0f;                         ///< the present scatter, in metres
-    FIELDS(canvasDynamicCrosshair, crosshairAnimator, tempMoving, playerSpeed)
+    FIELDS(canvasDynamicCrosshair, crosshairAnimator, recoil, offsetShooting, tempMoving, playerSpeed)
 
 private:
     void onEnable() override;

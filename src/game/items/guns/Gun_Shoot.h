@@ -10,9 +10,10 @@ public:
     float range = 400.0f;          ///< metres
     engine::LayerMask shotLayers;  ///< what the ray can hit; not the capsule around a zombie's hit boxes
     engine::Template bulletGo;
-    float bulletSpeed = 0.0f;  ///< metres a second
-    float endWaitNum = 0.2f;   ///< seconds for which the shot marker shows
-    FIELDS(range, shotLayers, bulletGo, bulletSpeed, endWaitNum)
+    float bulletSpeed = 0.0f;                    ///< metres a second
+    float endWaitNum = 0.2f;                     ///< seconds for which the shot marker shows
+    engine::Vec3 startPosition = engine::kZero;  ///< the ray's origin, in the pivot's space
+    FIELDS(range, shotLayers, bulletGo, bulletSpeed, endWaitNum, startPosition)
 
     void OpenFire();
     void SetStartOfShootingPosition(float playerSpeed);
@@ -28,8 +29,7 @@ private:
     engine::Sequence CoruShowShootinghair();
     void HideShootinghair();
 
-    engine::Vec3 startPosition = engine::kZero;  ///< the ray's origin, in the pivot's space
-    engine::Ref<engine::Object> shootinghair;    ///< while this gun shows it
+    engine::Ref<engine::Object> shootinghair;  ///< while this gun shows it
     engine::SequenceHandle marking;
 };
 

@@ -18,6 +18,7 @@ constexpr int kRaysInABurst = 10;
 }
 
 void Gun_StandardInput::onEnable() {
+    fireRate = itemInfo->GetItemFireRate();
     virtualShootGo = object().find("CanvasItemInfo/PanelVirtualShoot");
     start(CoruGunStandardInput());
 }
@@ -61,7 +62,7 @@ void Gun_StandardInput::Lower() {
 
 void Gun_StandardInput::AttemptAttack() {
     if (!gunMaster->isGunLoaded || time().now <= nextAttack) return;
-    nextAttack = time().now + itemInfo->GetItemFireRate();
+    nextAttack = time().now + fireRate;
     OnPlayer<StateManager>()->actualShooting = isShooting = true;
 
     Gun_Ammo& gunAmmo = *get<Gun_Ammo>();

@@ -36,6 +36,10 @@ constexpr float kFlinchBlend = 0.1f;
 constexpr float kFinishingGain = 4.0f;
 }  // namespace
 
+void Melee_Strike::onEnable() {
+    listen(meleeMaster->EventPlayerInput, [this] { struck.clear(); });
+}
+
 void Melee_Strike::onCollisionEnter(const Collision& collision) {
     if (!itemMaster->isWeaponUpdate || !OnPlayer<StateManager>()->meleeHitBox) return;
     const Object& body = collision.object();
@@ -52,7 +56,12 @@ void Melee_Strike::StrikeZombie(const Collision& collision) {
     const NPC_Master& zombie = *ZombieOf(part);
     const bool burns = meleeMaster->isFireMelee && !zombie.isBurning;
     const bool freezes = meleeMaster->isFreezeMelee && !meleeMaster->isFireMelee && !zombie.isFreezed;
-    if (zombie.isNpcDead || (!burns && !freezes && zombie.isStrucking)) return;
+    if (zombie.isNpcDead) return;
+    if (!burns && !freezes) {
+        const Ref<Object> victim = part.root();
+        if (zombie.isStrucking || std::ranges::find(struck, victim) != struck.end()) return;
+        struck.push_back(victim);
+    }
 
     OnPlayer<Player_Master>()->CallEventEnemySetPosition(part);
     BlameFor(part, object());

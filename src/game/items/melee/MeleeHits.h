@@ -18,6 +18,7 @@ public:
     void onCollisionEnter(const engine::Collision& collision) override;
 
 private:
+    void onEnable() override;
     void onDisable() override;
 
     void StrikeZombie(const engine::Collision& collision);
@@ -28,6 +29,10 @@ private:
     engine::Sequence StopPlayerbackMeleeAttackAnim();
     void SetCamShake(bool on);
     void SetHitStop(bool on);
+
+    /// The zombies that have taken a blow from this attack. The hit-stop can draw a swing out beyond the
+    /// moment for which they reel, and it would land a second time.
+    std::vector<engine::Ref<engine::Object>> struck;
 
     // What this weapon has set on the player, and so must undo if it is switched off meanwhile.
     bool isShaking = false;

@@ -29,6 +29,7 @@ constexpr float kFireBombBurnSeconds = 10.0f;
 constexpr int kBurnZones = 4;
 constexpr int kBurnZoneScatter = 2;  ///< whole metres
 constexpr int kShortestZoneSeconds = 12;
+constexpr int kLongestZoneSeconds = 13;
 constexpr float kZoneFadeSeconds = 5.0f;
 constexpr float kBurnTickSeconds = 1.0f;
 constexpr float kBurnTickDamage = 1.0f;
@@ -181,10 +182,10 @@ void Throwing_FireBurnZone::Distraction() {
 }
 
 Sequence Throwing_FireBurnZone::ExplosionFast() {
-    const auto burningTime =
-        static_cast<float>(random().range(kShortestZoneSeconds, kShortestZoneSeconds + 2));
+    burningTime = static_cast<float>(random().range(kShortestZoneSeconds, kLongestZoneSeconds + 1));
+    stopSoundTime = burningTime - kZoneFadeSeconds;
     throwingMaster->CallEventExplodeAfter();
-    co_await seconds(burningTime - kZoneFadeSeconds);
+    co_await seconds(stopSoundTime);
     start(StopBurnSound());
     co_await seconds(kZoneFadeSeconds);
     // A zone burns only once; the pool makes new ones.

@@ -69,7 +69,9 @@ class Throwing_FireBurnZone : public ThrowingComponent {
 public:
     float burnRange = 0.0f;  ///< metres
     engine::LayerMask applicableNPCLayer;
-    FIELDS(burnRange, applicableNPCLayer)
+    float burningTime = 0.0f;    ///< seconds; drawn as it starts
+    float stopSoundTime = 0.0f;  ///< after which its sound fades
+    FIELDS(burnRange, applicableNPCLayer, burningTime, stopSoundTime)
 
     void Distraction();
 

@@ -231,6 +231,7 @@ void Player_InventoryFlashLight::ShowList() {
     panel.find<Label>("TextFlashLight")->text = toText(Count());
     panel.get<Image>()->color = flashLightAlpha.withAlpha(kPanelAlpha);
     panel.setActive(playerMaster->hasFlashLight);
+    if (playerMaster->hasFlashLight) listInventory.front()->get<Item_FlashLighting>()->ShowBattery();
 }
 
 void Player_InventoryFlashLight::MobileFlashLightButton() {

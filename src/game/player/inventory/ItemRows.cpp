@@ -28,10 +28,11 @@ void ShowDurabilityBar(const Object& row, const Object& item) {
     constexpr float kWhole = 100.0f;
     const ItemKind kind = ItemKindOf(item);
     if ((kind != ItemKind::Melee && kind != ItemKind::FlashLight) || !item.get<Item_Durability>()) return;
-    row.find("PanelButtonDurability")->setActive(true);
+    const Ref<Object> bar = row.find("PanelButtonDurability");
+    if (!bar) return;
+    bar->setActive(true);
     // From the stats: the item's own bar catches up with a loaded value only when the item is next shown.
-    row.find<Image>("PanelButtonDurability/ImageButtonDurability")->fill =
-        item.get<Item_Info>()->GetItemDurability() / kWhole;
+    bar->find<Image>("ImageButtonDurability")->fill = item.get<Item_Info>()->GetItemDurability() / kWhole;
 }
 
 void AddRows(Component& owner, const Template& uiButton, const ItemList& items,

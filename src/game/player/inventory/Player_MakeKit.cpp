@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/GameManager_Language.h"
 #include "game/items/Item_Master.h"
+#include "game/player/PlayerRig.h"
 
 namespace Tolvane {
 
@@ -48,7 +49,7 @@ void Player_MakeKit::Place(Object& item) {
     if (Fits()) itemMaster.CallEventMoveAction(inventoryPlayerParent);
     if (IsHeldBy(item, inventoryPlayerParent)) return;
 
-    item.setPosition(flat(object().find("PunchiPosition")->position()) + kUp * kDropHeight);
+    item.setPosition(flat(object().find(playerRig::PunchiPosition)->position()) + kUp * kDropHeight);
     itemMaster.Release();
 }
 

@@ -69,7 +69,7 @@ void Player_ResourceBox::CheckCanMakeKit() {
         kit->CanMakeFlag() = Covers(*kit);
     if (!roomMaster || !roomBench) return;
     for (const Ref<Recipe>& recipe : roomBench->getAll<Recipe>())
-        roomMaster->canMake[recipe->makeItemGo.name()] = Covers(*recipe);
+        roomMaster->SetCanMake(recipe->makeItemGo.name(), Covers(*recipe));
 }
 
 bool Player_ResourceBox::Covers(const Recipe& recipe) const {

@@ -45,6 +45,7 @@ void Recipe::ChangeMakeCurrentTextUI(std::string_view resourceName) const {
         label.text = toText(carried);
         label.color = carried < quantity ? colors::red : colors::yellow;
     }
+    ChangeMakeTextColor();
 }
 
 void Recipe::Make(float delay) {
