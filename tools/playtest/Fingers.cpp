@@ -51,11 +51,13 @@ void Fingers::lift(std::int64_t finger) {
 }
 
 void Fingers::press(Object& element) {
-    const engine::Ref<Object> target(element);
-    if (std::ranges::count(held_, target, &Finger::element) > 0) {
-        throw Failure(element.path() + " is already pressed");
-    }
+    if (isPressing(element)) throw Failure(element.path() + " is already pressed");
     held_.push_back(touch(element));
+    isOutOfRoom_ = false;
+}
+
+bool Fingers::isPressing(Object& element) const {
+    return std::ranges::count(held_, engine::Ref<Object>(element), &Finger::element) > 0;
 }
 
 void Fingers::release(Object& element) {
@@ -97,13 +99,21 @@ void Fingers::dragView(Vec2 pixels) {
     }
 
     Finger& finger = viewFinger_ ? *viewFinger_ : *holding;
-    if (!half.contains(finger.position + pixels)) return leaveView();
+    const bool hasRoom = half.contains(finger.position + pixels);
+    isOutOfRoom_ = !hasRoom && !viewFinger_;
+    if (!hasRoom) return leaveView();
     finger.position += pixels;
     input().fingerMove(finger.id, finger.position);
 }
 
 void Fingers::leaveView() {
     if (viewFinger_) input().fingerUp(std::exchange(viewFinger_, std::nullopt)->id);
+}
+
+void Fingers::liftAll() {
+    moveStick(Vec2(0.0f));
+    leaveView();
+    for (const Finger& finger : std::exchange(held_, {})) input().fingerUp(finger.id);
 }
 
 void Fingers::swipe(Vec2 pixels) {

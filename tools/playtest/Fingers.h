@@ -44,6 +44,12 @@ public:
     /// of its own, which spends a call on coming down and another on lifting when it runs out of room.
     void dragView(engine::Vec2 pixels);
     void leaveView();
+    /// Lifts every finger.
+    void liftAll();
+
+    bool isPressing(engine::Object& element) const;
+    /// Whether the last drag found a finger on a control at the edge of its half; it has to press anew.
+    bool isOutOfRoom() const { return isOutOfRoom_; }
 
 private:
     struct Finger {
@@ -62,6 +68,7 @@ private:
     std::optional<Finger> viewFinger_;
     std::optional<std::int64_t> stickFinger_;
     std::int64_t lastFinger_ = 0;
+    bool isOutOfRoom_ = false;
 };
 
 }  // namespace playtest

@@ -170,11 +170,11 @@ void Pilot::holdKey(const char* name, bool down) const {
     if (input().keyHeld(name) != down) input().setKey(name, down);
 }
 
-float Pilot::turnTowards(Vec3 point) {
+float Pilot::turnTowards(Vec3 point, float haste) {
     const Vec2 wanted = yawAndElevation(point - camera().position());
     const Vec2 current = yawAndElevation(camera().forward());
     const Vec2 error{deltaAngle(current.x, wanted.x), wanted.y - current.y};
-    const Vec2 turn = glm::clamp(error, -kFastestTurn, kFastestTurn);
+    const Vec2 turn = glm::clamp(error * haste, -kFastestTurn, kFastestTurn);
     if (input().isTouchMode()) {
         playtest_.fingers().dragView(turn / kDegreesPerSwipePixel);
     } else {

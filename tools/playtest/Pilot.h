@@ -31,8 +31,9 @@ public:
 
     /// Heads that way over the ground until told otherwise; a zero direction stands still.
     void steer(engine::Vec3 direction);
-    /// Turns the view part of the way, and returns the degrees that were left to turn.
-    float turnTowards(engine::Vec3 point);
+    /// Turns the view part of the way, and returns the degrees that were left to turn. `haste` lengthens
+    /// the stroke, for a view that turns more slowly than usual.
+    float turnTowards(engine::Vec3 point, float haste = 1.0f);
     /// Takes the hands off both.
     void rest();
 

@@ -128,7 +128,10 @@ Playtest::Answer Playtest::run(std::string_view line) {
 }
 
 void Playtest::frames(int count) {
-    for (int i = 0; i < count; ++i) world().advance(1.0f / kFramesPerSecond);
+    for (int i = 0; i < count; ++i) {
+        world().advance(1.0f / kFramesPerSecond);
+        if (afterFrame) afterFrame();
+    }
 }
 
 engine::Object& Playtest::object(std::string_view path) {

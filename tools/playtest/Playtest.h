@@ -63,6 +63,8 @@ public:
     engine::World& world() { return engine_.world(); }
     Fingers& fingers() { return fingers_; }
     void frames(int count);
+    /// Runs after every frame, whoever advances it.
+    std::function<void()> afterFrame;
     /// The object at a script's path: a name or "@Tag", then descendants at any depth or "[N]".
     engine::Object& object(std::string_view path);
 

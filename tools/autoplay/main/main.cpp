@@ -1,16 +1,26 @@
+#include <iostream>
+
 #include <CLI/CLI.hpp>
 
-#include "playtest/Playtest.h"
+#include "autoplay/Campaign.h"
 
 namespace {
 
 struct Options {
     engine::EngineSettings settings{.assetRoots = {engine::defaultAssetRoot()}};
+    autoplay::Settings player;
 };
 
 void describeOptions(CLI::App& app, Options& options) {
     app.add_option("--seed", options.settings.seed, "The seed of the random numbers");
-    app.add_option("--store", options.settings.storeFile, "The store file; without it nothing is kept");
+    app.add_option("--store", options.settings.storeFile,
+                   "The store file; a game in it is resumed, and without it nothing is kept");
+    autoplay::Settings& player = options.player;
+    app.add_flag("--idle", player.idle, "Do nothing but take the revives");
+    app.add_option("--until-day", player.lastDay, "Save and stop at the first quiet moment of that day");
+    app.add_option("--aim-error", player.aimError, "Degrees by which the aim wanders")->capture_default_str();
+    app.add_option("--shots", player.diary.shots, "A folder for a picture of each day's first gunfight");
+    app.add_flag("--verbose", player.diary.verbose, "Also tell of errands, failures and the pack");
 }
 
 }  // namespace
@@ -22,7 +32,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     playtest::Playtest game(options.settings);
-    return 1;
+    return autoplay::Campaign(game, std::cout, options.player).play() == autoplay::Outcome::Lost ? 1 : 0;
 } catch (const std::exception& failure) {
     engine::log::error(failure.what());
     return 1;

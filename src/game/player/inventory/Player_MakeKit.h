@@ -14,6 +14,7 @@ public:
 
     /// Its flag on the player's hub.
     bool& CanMakeFlag() const { return (*playerMaster).*kit.canMake; }
+    bool Fits() const { return playerMaster->invenCompareWeight >= kit.freeWeightNeeded; }
     /// Shows how many of the kit the player carries.
     void ShowCarried(int count) const;
 
@@ -31,7 +32,6 @@ private:
     int NeededLevel() const override { return makeKitLevel; }
     void MobileMakeButton() override;
     void Place(engine::Object& item) override;
-    bool Fits() const { return playerMaster->invenCompareWeight >= kit.freeWeightNeeded; }
 
     Kit kit;
 };

@@ -1,0 +1,231 @@
+#include "autoplay/Campaign.h"
+
+#include "autoplay/Order.h"
+#include "game/floors/GameManager_ToggleFloorUI.h"
+#include "game/floors/Stage_EnableStage.h"
+#include "game/floors/Stage_Master.h"
+
+using namespace engine;
+using namespace Tolvane;
+
+namespace autoplay {
+namespace {
+
+constexpr int kMostFailuresInARow = 40;
+constexpr int kEscapeDay = GameManager_TodayDate::kEscapeDay;
+constexpr float kHourToMakeForTheCar = 0.3f;  ///< of the day before
+
+// Seconds.
+constexpr float kBreath = 1.0f;
+constexpr float kLongestPrompt = 10.0f;
+constexpr float kLongestTrip = 25.0f;
+
+constexpr float kFogMargin = 4.0f;
+constexpr float kHealBelow = 0.6f;  ///< of the maximum
+constexpr float kTiredMind = 12.0f;
+constexpr float kWorthARest = 8.0f;  ///< of mind missing
+constexpr float kTileReach = 1.5f;   ///< metres
+
+}  // namespace
+
+Campaign::Campaign(playtest::Playtest& game, std::ostream& out, const Settings& settings)
+    : game_(game), settings_(settings), diary_(game, senses_, out, settings.diary) {}
+
+Outcome Campaign::play() {
+    const log::ErrorCollector logged;
+    begin();
+    for (int failures = 0; logged.errors.empty();) {
+        try {
+            if (const auto outcome = takeTurn()) return *outcome;
+            failures = 0;
+        } catch (const Interruption&) {
+            hands_.letGo();
+        } catch (const playtest::Failure& failure) {
+            diary_.note(concat("failed: ", failure.what()));
+            if (++failures > kMostFailuresInARow) throw;
+            hands_.letGo();
+        }
+    }
+    throw std::runtime_error("the game logged an error: " + logged.errors.front());
+}
+
+// --- The start ---
+
+void Campaign::begin() {
+    hands_.wait(kBreath);
+    const bool resumes = game_.engine().store().getInt("todayDate") > 0 && !senses_.master().isEndGame;
+    if (resumes) {
+        hands_.tap("CanvasMainMenu/ButtonResume");
+        hands_.wait(kBreath);
+        return;
+    }
+    hands_.tap("CanvasMainMenu/ButtonNew");
+    hands_.tap("CanvasNewGameStart/ButtonYesNewGameStart");
+    hands_.waitUntil([this] { return senses_.master().isMoveStop; }, kLongestPrompt);
+    if (!settings_.idle) playTutorial();
+}
+
+void Campaign::playTutorial() {
+    const auto await = [this](std::string_view tag) {
+        if (!hands_.waitUntil([&] { return !senses_.tagged(tag).empty(); }, kLongestPrompt))
+            throw playtest::Failure(concat("the tutorial never offered anything tagged ", tag));
+        diary_.note(concat("tutorial: ", tag));
+    };
+    const int pages = hands_.element("PanelTutorialBasicRule").childCount();
+    for (int page = 1; page < pages; ++page) hands_.tap("PanelTutorialBasicAll/ButtonTutorialBasicNext");
+    hands_.closePanel();
+
+    await(tags::Rest);
+    den_.rest();
+    await(tags::Resource);
+    while (forager_.forage()) {
+    }
+    await(tags::Bench);
+    den_.make("Pistol");
+    await(tags::Enemy);
+    legs_.use(game_.object("DoorC_Storage"));
+    hands_.waitUntil([this] { return senses_.states().canAction; }, kLongestPrompt);
+    while (forager_.forage()) {
+    }
+    fighter_.fight();
+    await(tags::Elevator);
+}
+
+// --- A turn ---
+
+std::optional<Outcome> Campaign::takeTurn() {
+    const GameManager_Master& master = senses_.master();
+    if (master.isMoveStop) return answerPanel();
+
+    if (settings_.idle || game_.world().time().scale != 1.0f) {
+        hands_.wait(kBreath);
+    } else if (!senses_.zombies().empty()) {
+        diary_.note(concat("fights ", senses_.zombies().size()));
+        fighter_.fight();
+    } else if (!senses_.states().canAction) {
+        if (!hands_.waitUntil([&] { return senses_.states().canAction || master.isMoveStop; }, kBreath))
+            throw playtest::Failure("the player cannot act");
+    } else if (settings_.lastDay > 0 && senses_.day() >= settings_.lastDay) {
+        saveAndQuit();
+        return Outcome::Stopped;
+    } else if (doChore()) {
+        return std::nullopt;
+    } else if (isTimeToEscape()) {
+        escape();
+    } else if (senses_.isOn(floors::StorageFloor)) {
+        spendTimeAtHome();
+    } else {
+        spendTimeAway();
+    }
+    return std::nullopt;
+}
+
+std::optional<Outcome> Campaign::answerPanel() {
+    hands_.letGo();
+    hands_.wait(kBreath);
+    const GameManager_Master& master = senses_.master();
+    if (master.isGameEndUIOn) {
+        diary_.writeLine("won");
+        return Outcome::Won;
+    }
+    if (!master.isGameOver) {
+        hands_.closePanel();
+        return std::nullopt;
+    }
+    Object& revive = hands_.element("CanvasBackToMain/ButtonPlayerRespawn");
+    if (!revive.isActive()) {
+        diary_.writeLine("lost");
+        return Outcome::Lost;
+    }
+    diary_.note(concat("dies with health ", senses_.health().value, " and mind ", senses_.mind().value));
+    hands_.tap(revive);
+    return std::nullopt;
+}
+
+void Campaign::saveAndQuit() {
+    diary_.writeLine("stopped");
+    hands_.tap("CanvasExit/ButtonExit");
+    hands_.tap("CanvasBackToMain/ButtonBackToMain");
+}
+
+// --- Between battles ---
+
+bool Campaign::doChore() {
+    return chores_.clearFogIfDue(kFogMargin) || chores_.upgradeIfDue() || chores_.healIfDue(kHealBelow) ||
+           chores_.calmIfDue() || chores_.makeKitIfDue();
+}
+
+void Campaign::spendTimeAtHome() {
+    if (den_.restock()) return diary_.note("restocked");
+    if (senses_.mind().missing() > kWorthARest && !senses_.hall().isFogFull) return den_.rest();
+    if (forager_.forage()) return;
+    if (senses_.fog().missing() > 3.0f * kFogMargin && !needsHome() && enterArmedStage()) return;
+    dayOfSettingOut_ = senses_.day();
+    travelTo(huntingGround());
+}
+
+void Campaign::spendTimeAway() {
+    const bool isChoking = senses_.hall().isFogFull || senses_.fog().missing() < kFogMargin;
+    if (isChoking || senses_.mind().value < kTiredMind) return travelTo(floors::StorageFloor);
+    if (forager_.forage()) return;
+    const bool justCame = senses_.day() == dayOfSettingOut_;
+    if ((justCame || !needsHome()) && enterArmedStage()) return;
+    if (justCame) return hands_.wait(kBreath);
+    travelTo(floors::StorageFloor);
+}
+
+bool Campaign::needsHome() const {
+    const bool isHurt = senses_.health().share() < kHealBelow;
+    const float damageLeft = senses_.damageLeft(ItemKind::Gun) + senses_.damageLeft(ItemKind::Melee);
+    return isHurt || damageLeft < damagePerDay(senses_.day()) / 2.0f;
+}
+
+/// The floor that was unlocked last: the richest.
+std::string_view Campaign::huntingGround() const {
+    const auto& levels = senses_.master().get<GameManager_ToggleFloorUI>()->isFloorLevel;
+    return std::ranges::max(floors::All, {}, [&](std::string_view floor) {
+        const bool isOpen = senses_.isUnlocked(floor) && floor != floors::StorageFloor;
+        return isOpen ? levels[static_cast<std::size_t>(IndexOf(floors::All, floor))] : 0;
+    });
+}
+
+bool Campaign::enterArmedStage() {
+    Objects tiles;
+    for (const Ref<Object>& stage : senses_.tagged(tags::Stage)) {
+        const Stage_Master& master = *stage->get<Stage_Master>();
+        const Objects& floor = stage->get<Stage_EnableStage>()->listFloor;
+        if (master.canNpcSpawn && !master.isInPlayer) tiles.insert(tiles.end(), floor.begin(), floor.end());
+    }
+    const Ref<Object> tile = senses_.nearest(tiles);
+    if (!tile) return false;
+    diary_.note(concat("enters ", tile->getInParents<Stage_Master>()->object().name()));
+    legs_.goTo(tile->position(), kTileReach);
+    hands_.wait(kBreath);
+    return true;
+}
+
+void Campaign::travelTo(std::string_view floor) {
+    diary_.note(concat("leaves for ", floor));
+    legs_.use(*senses_.nearest(senses_.tagged(senses_.hall().isFogFull ? tags::Stairs : tags::Elevator)));
+    hands_.tap(concat("CanvasElevatorUI/Button", floor));
+    hands_.tap(concat("CanvasElevatorUI/Panel", floor, "UI/ButtonYesFloor"));
+    hands_.wait(kBreath);
+    hands_.waitUntil([this] { return !senses_.master().isExiting; }, kLongestTrip);
+    hands_.wait(kBreath);
+}
+
+// --- The end ---
+
+bool Campaign::isTimeToEscape() const {
+    return static_cast<float>(senses_.day() + 1) + senses_.hour() > kEscapeDay + kHourToMakeForTheCar;
+}
+
+void Campaign::escape() {
+    if (senses_.isOn(floors::StorageFloor) && den_.restock()) return;
+    if (!senses_.isOn(floors::ParkingFloor)) return travelTo(floors::ParkingFloor);
+    if (senses_.day() < kEscapeDay) return hands_.wait(kBreath);
+    diary_.note("makes for the car");
+    legs_.use(game_.object("Car_Exit"));
+}
+
+}  // namespace autoplay

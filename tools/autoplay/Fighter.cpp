@@ -1,0 +1,192 @@
+#include "autoplay/Fighter.h"
+
+#include "engine/navigation/Navigation.h"
+#include "game/enemies/NPC_StatePattern.h"
+#include "game/items/Item_Info.h"
+#include "game/items/guns/Gun_Master.h"
+
+using namespace engine;
+using namespace Tolvane;
+
+namespace autoplay {
+namespace {
+
+constexpr int kFramesPerThought = 8;  ///< about a person's reaction time
+constexpr int kFramesPerEscapeTap = 3;
+constexpr float kLongestBattle = 600.0f;  ///< seconds
+constexpr float kHealBelow = 0.4f;        ///< of the maximum
+constexpr float kFogMargin = 1.0f;
+
+// Metres.
+constexpr float kEyeHeight = 1.55f;
+constexpr float kGunRange = 10.0f;
+constexpr float kScatterRange = 5.0f;
+constexpr float kBlowRange = 1.6f;
+constexpr float kComfort = 3.5f;      ///< a gunman backs away from anything nearer
+constexpr float kTargetBonus = 1.5f;  ///< by which another zombie must be nearer to take over
+constexpr float kOutOfSight = 8.0f;   ///< what a zombie behind something counts as farther
+constexpr float kTargetRadius = 0.25f;
+constexpr float kRetreatStep = 1.5f;
+constexpr float kOffMesh = 0.2f;
+
+// Degrees.
+constexpr float kRaiseWithin = 12.0f;
+constexpr float kLowerBeyond = 45.0f;
+constexpr std::array kRetreatTurns{0.0f, 45.0f, -45.0f, 90.0f, -90.0f};
+
+constexpr float kAimingHaste = 2.0f;  ///< the view turns half as fast while aiming
+
+Vec3 chestOf(const Object& zombie) {
+    const NPC_StatePattern& brain = *zombie.get<NPC_StatePattern>();
+    return glm::mix(brain.pelvis->position(), brain.headTrans->position(), 0.7f);
+}
+
+float damagePerSecond(const Ref<Object>& gun) {
+    return damageOf(*gun) / gun->get<Item_Info>()->GetItemFireRate();
+}
+
+}  // namespace
+
+void Fighter::fight() {
+    for (int frame = 0; !senses_.zombies().empty() && !senses_.master().isMoveStop; ++frame) {
+        if (frame > framesIn(kLongestBattle)) {
+            const Vec3 where = target_->position();
+            throw std::runtime_error(concat("the battle does not end: ", target_->name(), " is at ", where.x,
+                                            ", ", where.y, ", ", where.z));
+        }
+        if (senses_.states().strangledLoop) {
+            breakFree();
+        } else if (frame % kFramesPerThought == 0 || !target_) {
+            think();
+        }
+        if (target_ && !senses_.master().isMoveStop) act();
+        game_.frames(1);
+    }
+    hands_.letGo();
+}
+
+// --- Deciding ---
+
+void Fighter::think() {
+    chooseTarget();
+    const bool hasRoom = senses_.distanceTo(*senses_.nearest(senses_.zombies())) > kComfort;
+    if (chores_.clearFogIfDue(kFogMargin) || chores_.calmIfDue() ||
+        (hasRoom && chores_.healIfDue(kHealBelow))) {
+        target_ = nullptr;
+        return;
+    }
+    wobble_ = random_.insideUnitSphere() * std::tan(aimError_ * kDegToRad);
+    const auto path = game_.world().system<Navigation>().findPath(senses_.position(), target_->position());
+    route_ = path ? path->corners : std::vector{target_->position()};
+    if (senses_.states().canAction) chores_.wield(chooseWeapon());
+}
+
+void Fighter::chooseTarget() {
+    target_ = std::ranges::min(senses_.zombies(), {}, [this](const Ref<Object>& zombie) {
+        return senses_.distanceTo(*zombie) + (canSee(*zombie) ? 0.0f : kOutOfSight) -
+               (zombie == target_ ? kTargetBonus : 0.0f);
+    });
+    seesTarget_ = canSee(*target_);
+}
+
+bool Fighter::canSee(const Object& zombie) const {
+    const Vec3 shoulder = game_.object("@MainCamera").parent()->parent()->position();
+    return senses_.isClear(shoulder, chestOf(zombie)) &&
+           senses_.isClear(senses_.position() + kUp * kEyeHeight, chestOf(zombie));
+}
+
+Ref<Object> Fighter::chooseWeapon() const {
+    const Objects guns = senses_.carried(ItemKind::Gun);
+    const Objects blades = senses_.carried(ItemKind::Melee);
+    if (!guns.empty() && (blades.empty() || isWorthBullets()))
+        return std::ranges::max(guns, {}, damagePerSecond);
+    if (blades.empty()) return nullptr;
+    return std::ranges::max(blades, {}, [](const Ref<Object>& blade) { return damageOf(*blade); });
+}
+
+bool Fighter::isWorthBullets() const {
+    constexpr float kSafeHealth = 0.6f;
+    return senses_.health().share() < kSafeHealth ||
+           std::ranges::any_of(
+               senses_.zombies(),
+               [](const Ref<Object>& zombie) {
+                   const NPC_StatePattern& brain = *zombie->get<NPC_StatePattern>();
+                   return brain.npcMaster->isDusted || brain.hasSelfBomb || brain.hasGrenadeAttack ||
+                          brain.hasRangeAttack || brain.hasNpcNotDown;
+               });
+}
+
+// --- Acting ---
+
+void Fighter::act() {
+    const Ref<Object> held = senses_.player().currentHandItem;
+    if (!held) {
+        Object& fist = hands_.element("CanvasVirtualJoystick/PanelPlayerFist");
+        if (fist.isActive()) strike(fist);
+    } else if (ItemKindOf(*held) == ItemKind::Gun) {
+        shoot(*held);
+    } else if (ItemKindOf(*held) == ItemKind::Melee) {
+        strike(*held->find("CanvasItemInfo/PanelVirtualMeleeAttack"));
+    }
+}
+
+void Fighter::breakFree() {
+    hands_.letGo();
+    Object& button = hands_.element("CanvasVirtualJoystick/PanelStrangledEscape");
+    if (button.isActive()) game_.fingers().tap(button);
+    game_.frames(kFramesPerEscapeTap);
+}
+
+void Fighter::shoot(Object& gun) {
+    Object& sights = *gun.find("CanvasItemInfo/PanelVirtualAim");
+    Object& trigger = *gun.find("CanvasItemInfo/PanelVirtualShoot");
+    const float away = senses_.distanceTo(*target_);
+    const bool isRaised = game_.fingers().isPressing(sights);
+    const float range =
+        (gun.get<Gun_Master>()->isBurstShoot ? kScatterRange : kGunRange) + (isRaised ? 1.0f : 0.0f);
+    if (!seesTarget_ || away > range) return isRaised ? hands_.letGo() : approach();
+
+    keepDistance();
+    const float off = pilot_.turnTowards(chestOf(*target_) + wobble_ * away, isRaised ? kAimingHaste : 1.0f);
+    if (!isRaised) {
+        if (off > kRaiseWithin || !sights.isActive()) return;
+        game_.fingers().leaveView();
+        hands_.hold(sights);
+    } else if (off > kLowerBeyond || game_.fingers().isOutOfRoom() ||
+               (senses_.states().canAction && !senses_.states().aiming)) {
+        hands_.letGo();
+    } else {
+        const bool isOnTarget = off < std::atan2(kTargetRadius, away) * kRadToDeg + aimError_;
+        hands_.hold(trigger, isOnTarget && trigger.isActive() && !target_->get<NPC_Master>()->isNpcDead);
+    }
+}
+
+void Fighter::strike(Object& control) {
+    const bool isInReach = seesTarget_ && senses_.distanceTo(*target_) < kBlowRange;
+    if (isInReach) {
+        pilot_.steer(kZero);
+        pilot_.turnTowards(chestOf(*target_));
+    } else if (!game_.fingers().isPressing(control)) {
+        approach();
+    }
+    hands_.hold(control, isInReach && control.isActive());
+}
+
+void Fighter::approach() {
+    if (!pilot_.follow(route_)) pilot_.steer(target_->position() - senses_.position());
+}
+
+void Fighter::keepDistance() {
+    const Object& threat = *senses_.nearest(senses_.zombies());
+    if (senses_.distanceTo(threat) < kComfort) {
+        const Vec3 back = normalized(flat(senses_.position() - threat.position()));
+        for (const float turn : kRetreatTurns) {
+            const Vec3 way = euler(0.0f, turn, 0.0f) * back;
+            const Vec3 place = senses_.position() + way * kRetreatStep;
+            if (game_.world().system<Navigation>().samplePosition(place, kOffMesh)) return pilot_.steer(way);
+        }
+    }
+    pilot_.steer(kZero);
+}
+
+}  // namespace autoplay

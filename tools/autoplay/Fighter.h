@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "autoplay/Chores.h"
+#include "engine/math/Random.h"
+#include "playtest/Pilot.h"
+
+namespace autoplay {
+
+/// Fights whatever zombies are on the floor: with a blade while they are slow, else with a gun.
+class Fighter {
+public:
+    /// The aim wanders by up to `aimError` degrees.
+    Fighter(playtest::Playtest& game, const Senses& senses, Hands& hands, Chores& chores, float aimError)
+        : game_(game), senses_(senses), hands_(hands), chores_(chores), pilot_(game), aimError_(aimError) {}
+
+    /// Until no zombie is left or a panel opens.
+    void fight();
+
+private:
+    void think();
+    void chooseTarget();
+    engine::Ref<engine::Object> chooseWeapon() const;
+    bool isWorthBullets() const;
+    bool canSee(const engine::Object& zombie) const;
+
+    void act();
+    void breakFree();
+    void shoot(engine::Object& gun);
+    void strike(engine::Object& control);
+    void approach();
+    void keepDistance();
+
+    playtest::Playtest& game_;
+    const Senses& senses_;
+    Hands& hands_;
+    Chores& chores_;
+    playtest::Pilot pilot_;
+    float aimError_;
+    engine::Random random_;  ///< its own, so that the game's numbers stay the game's
+
+    engine::Ref<engine::Object> target_;
+    bool seesTarget_ = false;
+    engine::Vec3 wobble_;              ///< the aim's present error, in metres at a metre's distance
+    std::vector<engine::Vec3> route_;  ///< to the target
+};
+
+}  // namespace autoplay

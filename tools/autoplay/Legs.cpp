@@ -1,0 +1,136 @@
+#include "autoplay/Legs.h"
+
+#include "engine/navigation/Navigation.h"
+#include "game/floors/Hall_Door.h"
+
+using namespace engine;
+using namespace Tolvane;
+using playtest::Failure;
+
+namespace autoplay {
+namespace {
+
+constexpr int kMostLegs = 10;  ///< of one journey: each door and each snag begins another
+constexpr int kMostLooks = 3;
+constexpr float kLookSeconds = 2.0f;
+constexpr float kSidestepSeconds = 0.4f;
+constexpr float kDoorSeconds = 3.0f;
+constexpr float kDoorSwingSeconds = 0.7f;
+constexpr float kOnTarget = 3.0f;  ///< degrees
+
+// Metres.
+constexpr float kLeastHeadway = 0.4f;  ///< in a second
+constexpr float kDoorHalfWidth = 1.1f;
+constexpr float kFarthestFromMesh = 2.0f;
+
+float distanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec3 along = normalized(flat(to - from));
+    const float reached = clamp(dot(point - from, along), 0.0f, length(flat(to - from)));
+    return length(flat(from + along * reached - point));
+}
+
+}  // namespace
+
+void Legs::goTo(Vec3 point, float reach) {
+    auto& navigation = game_.world().system<Navigation>();
+    travel(point, [&]() -> std::optional<Route> {
+        if (length(flat(point - senses_.position())) <= reach) return Route{};
+        const Vec3 place = navigation.samplePosition(flat(point), kFarthestFromMesh).value_or(point);
+        const auto path = navigation.findPath(senses_.position(), place);
+        if (!path || length(flat(path->corners.back() - point)) > reach) return std::nullopt;
+        return path->corners;
+    });
+}
+
+void Legs::use(Object& target) {
+    const Ref<Object> goal(target);
+    for (int look = 0; look < kMostLooks; ++look) {
+        travel(target.position(), [&] { return pilot_.routeTo(*goal); });
+        if (lookAt(*goal)) return hands_.tap("CanvasVirtualJoystick/ButtonEquip");
+        sidestep();
+    }
+    throw Failure(concat("no use button came up for ", target.path()));
+}
+
+void Legs::travel(Vec3 goal, const std::function<std::optional<Route>()>& plan) {
+    for (int leg = 0; leg < kMostLegs; ++leg) {
+        if (const auto route = plan()) {
+            if (follow(*route)) return;
+            sidestep();
+        } else if (!passDoorTowards(goal)) {
+            break;
+        }
+    }
+    const Vec3 here = senses_.position();
+    throw Failure(concat("found no way from ", here.x, ", ", here.z, " to ", goal.x, ", ", goal.z));
+}
+
+bool Legs::follow(Route route) {
+    Vec3 secondAgo = senses_.position();
+    for (int frame = 1; pilot_.follow(route); ++frame) {
+        step();
+        if (frame % framesIn(1.0f) != 0) continue;
+        if (distance(std::exchange(secondAgo, senses_.position()), senses_.position()) < kLeastHeadway)
+            return false;
+    }
+    pilot_.steer(kZero);
+    return true;
+}
+
+void Legs::sidestep() {
+    side_ = -side_;
+    const Vec3 direction = senses_.body().right() * side_ - senses_.body().forward();
+    for (int frame = 0; frame < framesIn(kSidestepSeconds); ++frame) {
+        pilot_.steer(direction);
+        step();
+    }
+    pilot_.steer(kZero);
+}
+
+bool Legs::passDoorTowards(Vec3 goal) {
+    const auto path =
+        game_.world().system<Navigation>().findPath(senses_.position(), flat(goal), Doors::Open);
+    if (!path) return false;
+    const Ref<Object> door = firstShutDoorOn(path->corners);
+    if (door && length(flat(door->position() - goal)) > kDoorHalfWidth) {
+        use(*door);
+        hands_.waitUntil([this] { return senses_.states().canAction; }, kDoorSeconds);
+        hands_.wait(kDoorSwingSeconds);
+        return true;
+    }
+    // Whatever else is in the way opens by itself.
+    const Vec3 before = senses_.position();
+    follow(path->corners);
+    return distance(before, senses_.position()) > kLeastHeadway;
+}
+
+Ref<Object> Legs::firstShutDoorOn(const Route& route) const {
+    const Objects doors = senses_.tagged(tags::Door);
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        Objects passed = doors;
+        std::erase_if(passed, [&](const Ref<Object>& object) {
+            const Ref<Hall_Door> door = object->get<Hall_Door>();
+            return !door || door->isAutomatic || door->isOpen ||
+                   distanceToSegment(object->position(), route[i - 1], route[i]) > kDoorHalfWidth;
+        });
+        if (!passed.empty()) return senses_.nearest(passed);
+    }
+    return nullptr;
+}
+
+bool Legs::lookAt(Object& target) {
+    const Object& button = hands_.element("CanvasVirtualJoystick/ButtonEquip");
+    for (int frame = 0; frame < framesIn(kLookSeconds); ++frame) {
+        const float off = pilot_.turnTowards(playtest::Pilot::centerOf(target));
+        step();
+        if (off < kOnTarget && senses_.offered() == Ref<Object>(target) && button.isActive()) return true;
+    }
+    return false;
+}
+
+void Legs::step() {
+    game_.frames(1);
+    if (senses_.master().isBattle || senses_.master().isMoveStop) throw Interruption();
+}
+
+}  // namespace autoplay

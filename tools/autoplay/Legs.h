@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "autoplay/Hands.h"
+#include "autoplay/Senses.h"
+#include "playtest/Pilot.h"
+
+namespace autoplay {
+
+/// Thrown when a battle or a panel cuts an errand short. It is nobody's fault.
+struct Interruption {};
+
+/// Gets the player about a floor, opening the doors on the way. Without a way it throws playtest::Failure.
+class Legs {
+public:
+    Legs(playtest::Playtest& game, const Senses& senses, Hands& hands)
+        : game_(game), senses_(senses), hands_(hands), pilot_(game) {}
+
+    /// Goes to within `reach` metres of the point.
+    void goTo(engine::Vec3 point, float reach);
+    /// Goes to the target, looks at it and presses the use button.
+    void use(engine::Object& target);
+
+private:
+    using Route = std::vector<engine::Vec3>;
+
+    void travel(engine::Vec3 goal, const std::function<std::optional<Route>()>& plan);
+    /// False if the player got stuck.
+    bool follow(Route route);
+    void sidestep();
+    /// Takes the player through the next shut door towards the goal; false if there is none.
+    bool passDoorTowards(engine::Vec3 goal);
+    engine::Ref<engine::Object> firstShutDoorOn(const Route& route) const;
+    bool lookAt(engine::Object& target);
+    void step();
+
+    playtest::Playtest& game_;
+    const Senses& senses_;
+    Hands& hands_;
+    playtest::Pilot pilot_;
+    float side_ = 1.0f;  ///< of the next sidestep
+};
+
+}  // namespace autoplay
