@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "game/core/HubEvent.h"
 
 namespace Tolvane {
 
@@ -13,24 +14,6 @@ namespace Tolvane {
 /// The two holds are named from the player's side: the player chokes a zombie and is strangled by one.
 class Player_Master : public engine::Component {
 public:
-    using GeneralEventHandler = engine::Event<>;
-    using AmmoPickupEventHandler = engine::Event<std::string_view, int>;
-    using ResourcePickupEventHandler = engine::Event<std::string_view, int>;
-    using PlayerHealthEventHandler = engine::Event<float>;
-    using PlayerMindEventHandler = engine::Event<float>;
-    using QuickChangeWeaponEventHandler = engine::Event<int>;
-    using EnemySetPositionEventHandler = engine::Event<engine::Ref<engine::Object>>;
-    using PunchHitEventHandler = engine::Event<engine::Ref<engine::Object>>;
-    using PunchHitApplyForceEventHandler = engine::Event<engine::Ref<engine::Object>>;
-    using ChokeOnEventHandler = engine::Event<engine::Ref<engine::Object>>;
-    using QuickChangeMakeKitCurrentEventHandler = engine::Event<std::string_view>;
-    using PlayerExperienceEventHandler = engine::Event<float>;
-    using PlayerStartHitStateEventHandler = engine::Event<float>;
-    using PlayerHitAddForceEventHandler = engine::Event<engine::Ref<engine::Object>, float>;
-    using OpenDoorEventHandler = engine::Event<engine::Ref<engine::Object>, float>;
-    using FxBlurRadialFastEventHandler = engine::Event<float, float>;
-    using PlayerOnceSoundEventHandler = engine::Event<std::string_view>;
-
     // --- Vitals and weight ---
 
     bool isNomalMind = false;  ///< mind is above 0
@@ -101,30 +84,19 @@ public:
 
     // --- The carried items of one kind changed ---
 
-    GeneralEventHandler EventInventoryGunChanged;
-    GeneralEventHandler EventInventoryMeleeChanged;
-    GeneralEventHandler EventInventoryGrenadeChanged;
-    GeneralEventHandler EventInventoryFireBombChanged;
-    GeneralEventHandler EventInventoryBottleChanged;
-    GeneralEventHandler EventInventoryHealthChanged;
-    GeneralEventHandler EventInventoryMindChanged;
-    GeneralEventHandler EventInventoryMindDrugChanged;
-    GeneralEventHandler EventInventoryFuseChanged;
-    GeneralEventHandler EventInventoryFlashLightChanged;
-
-    void CallEventInventoryGunChanged() const { EventInventoryGunChanged.raise(); }
-    void CallEventInventoryMeleeChanged() const { EventInventoryMeleeChanged.raise(); }
-    void CallEventInventoryGrenadeChanged() const { EventInventoryGrenadeChanged.raise(); }
-    void CallEventInventoryFireBombChanged() const { EventInventoryFireBombChanged.raise(); }
-    void CallEventInventoryBottleChanged() const { EventInventoryBottleChanged.raise(); }
-    void CallEventInventoryHealthChanged() const { EventInventoryHealthChanged.raise(); }
-    void CallEventInventoryMindChanged() const { EventInventoryMindChanged.raise(); }
-    void CallEventInventoryMindDrugChanged() const { EventInventoryMindDrugChanged.raise(); }
-    void CallEventInventoryFuseChanged() const { EventInventoryFuseChanged.raise(); }
-    void CallEventInventoryFlashLightChanged() const { EventInventoryFlashLightChanged.raise(); }
+    HUB_EVENT(EventInventoryGunChanged);
+    HUB_EVENT(EventInventoryMeleeChanged);
+    HUB_EVENT(EventInventoryGrenadeChanged);
+    HUB_EVENT(EventInventoryFireBombChanged);
+    HUB_EVENT(EventInventoryBottleChanged);
+    HUB_EVENT(EventInventoryHealthChanged);
+    HUB_EVENT(EventInventoryMindChanged);
+    HUB_EVENT(EventInventoryMindDrugChanged);
+    HUB_EVENT(EventInventoryFuseChanged);
+    HUB_EVENT(EventInventoryFlashLightChanged);
 
     /// All ten, for whoever follows the whole inventory.
-    std::array<GeneralEventHandler*, 10> InventoryChangedEvents() {
+    std::array<engine::Event<>*, 10> InventoryChangedEvents() {
         return {&EventInventoryGunChanged,     &EventInventoryMeleeChanged,
                 &EventInventoryGrenadeChanged, &EventInventoryFireBombChanged,
                 &EventInventoryBottleChanged,  &EventInventoryHealthChanged,
@@ -134,167 +106,73 @@ public:
 
     // --- The item of one kind left the hands ---
 
-    GeneralEventHandler EventHandsHealthEmpty;
-    GeneralEventHandler EventHandsMindEmpty;
-    GeneralEventHandler EventHandsGunEmpty;
-    GeneralEventHandler EventHandsMeleeEmpty;
-    GeneralEventHandler EventHandsGrenadeEmpty;
-    GeneralEventHandler EventHandsFireBombEmpty;
-    GeneralEventHandler EventHandsBottleEmpty;
-
-    void CallEventHandsHealthEmpty() const { EventHandsHealthEmpty.raise(); }
-    void CallEventHandsMindEmpty() const { EventHandsMindEmpty.raise(); }
-    void CallEventHandsGunEmpty() const { EventHandsGunEmpty.raise(); }
-    void CallEventHandsMeleeEmpty() const { EventHandsMeleeEmpty.raise(); }
-    void CallEventHandsGrenadeEmpty() const { EventHandsGrenadeEmpty.raise(); }
-    void CallEventHandsFireBombEmpty() const { EventHandsFireBombEmpty.raise(); }
-    void CallEventHandsBottleEmpty() const { EventHandsBottleEmpty.raise(); }
+    HUB_EVENT(EventHandsHealthEmpty);
+    HUB_EVENT(EventHandsMindEmpty);
+    HUB_EVENT(EventHandsGunEmpty);
+    HUB_EVENT(EventHandsMeleeEmpty);
+    HUB_EVENT(EventHandsGrenadeEmpty);
+    HUB_EVENT(EventHandsFireBombEmpty);
+    HUB_EVENT(EventHandsBottleEmpty);
 
     // --- Other events without arguments ---
 
-    GeneralEventHandler EventDeactivateInventoryWeapon;  ///< put everything away before the hands change
-    GeneralEventHandler EventAmmoChanged;
-    GeneralEventHandler EventMindChanged;
-    GeneralEventHandler EventActivateFist;         ///< the hands are empty
-    GeneralEventHandler EventDeactivateFist;       ///< an item went into the hands
-    GeneralEventHandler EventActivateHpBarSprint;  ///< a sprint starts to drain stamina
-    GeneralEventHandler EventDeactivateHpBarSprint;
-    GeneralEventHandler EventActivateHpBarOnce;  ///< one effort spends `onceHp` of stamina
-    GeneralEventHandler EventDeactivateHpBarOnce;
-    GeneralEventHandler EventActivateDetectBar;  ///< detect mode starts
-    GeneralEventHandler EventDeactivateDetectBar;
-    GeneralEventHandler EventPlayerInput;  ///< a punch started
-    GeneralEventHandler EventUpgradeMaxHealth;
-    GeneralEventHandler EventUpgradeMaxMind;
-    GeneralEventHandler EventUpgradeMaxInventory;
-    GeneralEventHandler EventFarmingItem;         ///< the list of items lying nearby was rebuilt
-    GeneralEventHandler EventMakeKitHealthSmall;  ///< the kit's making time has passed
-    GeneralEventHandler EventMakeKitGrenade;
-    GeneralEventHandler EventMakeKitFireBomb;
-    GeneralEventHandler EventPlayerChokeEnd;      ///< the player's hold on a zombie ends
-    GeneralEventHandler EventPlayerStrangledEnd;  ///< a zombie's hold on the player ends
-    GeneralEventHandler EventStrangledEscape;     ///< the player breaks free
-    GeneralEventHandler EventChokeEscape;         ///< the player lets go
-    GeneralEventHandler EventVaultOn;
-    GeneralEventHandler EventDodgeOn;
-    GeneralEventHandler EventInventoryFullColor;  ///< something was refused for its weight
-    GeneralEventHandler EventDoneItemBroken;      ///< the item in the hands broke
-
-    void CallEventDeactivateInventoryWeapon() const { EventDeactivateInventoryWeapon.raise(); }
-    void CallEventAmmoChanged() const { EventAmmoChanged.raise(); }
-    void CallEventMindChanged() const { EventMindChanged.raise(); }
-    void CallEventActivateFist() const { EventActivateFist.raise(); }
-    void CallEventDeactivateFist() const { EventDeactivateFist.raise(); }
-    void CallEventActivateHpBarSprint() const { EventActivateHpBarSprint.raise(); }
-    void CallEventDeactivateHpBarSprint() const { EventDeactivateHpBarSprint.raise(); }
-    void CallEventActivateHpBarOnce() const { EventActivateHpBarOnce.raise(); }
-    void CallEventDeactivateHpBarOnce() const { EventDeactivateHpBarOnce.raise(); }
-    void CallEventActivateDetectBar() const { EventActivateDetectBar.raise(); }
-    void CallEventDeactivateDetectBar() const { EventDeactivateDetectBar.raise(); }
-    void CallEventPlayerInput() const { EventPlayerInput.raise(); }
-    void CallEventUpgradeMaxHealth() const { EventUpgradeMaxHealth.raise(); }
-    void CallEventUpgradeMaxMind() const { EventUpgradeMaxMind.raise(); }
-    void CallEventUpgradeMaxInventory() const { EventUpgradeMaxInventory.raise(); }
-    void CallEventFarmingItem() const { EventFarmingItem.raise(); }
-    void CallEventMakeKitHealthSmall() const { EventMakeKitHealthSmall.raise(); }
-    void CallEventMakeKitGrenade() const { EventMakeKitGrenade.raise(); }
-    void CallEventMakeKitFireBomb() const { EventMakeKitFireBomb.raise(); }
-    void CallEventPlayerChokeEnd() const { EventPlayerChokeEnd.raise(); }
-    void CallEventPlayerStrangledEnd() const { EventPlayerStrangledEnd.raise(); }
-    void CallEventStrangledEscape() const { EventStrangledEscape.raise(); }
-    void CallEventChokeEscape() const { EventChokeEscape.raise(); }
-    void CallEventVaultOn() const { EventVaultOn.raise(); }
-    void CallEventDodgeOn() const { EventDodgeOn.raise(); }
-    void CallEventInventoryFullColor() const { EventInventoryFullColor.raise(); }
-    void CallEventDoneItemBroken() const { EventDoneItemBroken.raise(); }
+    HUB_EVENT(EventDeactivateInventoryWeapon);  ///< put everything away before the hands change
+    HUB_EVENT(EventAmmoChanged);
+    HUB_EVENT(EventMindChanged);
+    HUB_EVENT(EventActivateFist);         ///< the hands are empty
+    HUB_EVENT(EventDeactivateFist);       ///< an item went into the hands
+    HUB_EVENT(EventActivateHpBarSprint);  ///< a sprint starts to drain stamina
+    HUB_EVENT(EventDeactivateHpBarSprint);
+    HUB_EVENT(EventActivateHpBarOnce);  ///< one effort spends `onceHp` of stamina
+    HUB_EVENT(EventDeactivateHpBarOnce);
+    HUB_EVENT(EventActivateDetectBar);  ///< detect mode starts
+    HUB_EVENT(EventDeactivateDetectBar);
+    HUB_EVENT(EventPlayerInput);  ///< a punch started
+    HUB_EVENT(EventUpgradeMaxHealth);
+    HUB_EVENT(EventUpgradeMaxMind);
+    HUB_EVENT(EventUpgradeMaxInventory);
+    HUB_EVENT(EventFarmingItem);         ///< the list of items lying nearby was rebuilt
+    HUB_EVENT(EventMakeKitHealthSmall);  ///< the kit's making time has passed
+    HUB_EVENT(EventMakeKitGrenade);
+    HUB_EVENT(EventMakeKitFireBomb);
+    HUB_EVENT(EventPlayerChokeEnd);      ///< the player's hold on a zombie ends
+    HUB_EVENT(EventPlayerStrangledEnd);  ///< a zombie's hold on the player ends
+    HUB_EVENT(EventStrangledEscape);     ///< the player breaks free
+    HUB_EVENT(EventChokeEscape);         ///< the player lets go
+    HUB_EVENT(EventVaultOn);
+    HUB_EVENT(EventDodgeOn);
+    HUB_EVENT(EventInventoryFullColor);  ///< something was refused for its weight
+    HUB_EVENT(EventDoneItemBroken);      ///< the item in the hands broke
 
     // --- Events with arguments ---
 
-    AmmoPickupEventHandler EventPickedUpAmmo;
-    ResourcePickupEventHandler EventPlayerResourceDeduction;
-    ResourcePickupEventHandler EventPickedUpResource;
-    PlayerHealthEventHandler EventPlayerHealthDeduction;
-    PlayerHealthEventHandler EventPlayerHealthIncrease;
-    PlayerMindEventHandler EventPlayerMindDeduction;  ///< the day clock's drain
-    PlayerMindEventHandler EventPlayerMindIncrease;
-    PlayerMindEventHandler EventPlayerMindDamage;  ///< the fog's harm
-    QuickChangeWeaponEventHandler EventQuickChangeGun;
-    QuickChangeWeaponEventHandler EventQuickChangeMelee;
-    EnemySetPositionEventHandler EventEnemySetPosition;  ///< a blow landed on this zombie
-    PunchHitEventHandler EventPunchHit;
-    PunchHitApplyForceEventHandler EventPunchHitApplyForce;
-    ChokeOnEventHandler EventPlayerMeleeAttack;    ///< a swing starts at this target
-    ChokeOnEventHandler EventPlayerChokeLoop;      ///< the player takes hold at this anchor
-    ChokeOnEventHandler EventFinishedOn;           ///< a finishing blow starts
-    ChokeOnEventHandler EventPlayerStrangledLoop;  ///< a zombie takes hold at this anchor
-    ChokeOnEventHandler EventDownAttackOn;         ///< a blow at a fallen zombie starts
-    QuickChangeMakeKitCurrentEventHandler EventChangeCurrentMakeKit;  ///< a count was refreshed
-    PlayerExperienceEventHandler EventCurrentExperienceIncrease;
-    PlayerExperienceEventHandler EventMaxExperienceIncrease;
-    PlayerStartHitStateEventHandler EventPlayerStartHitUpper;
-    PlayerStartHitStateEventHandler EventPlayerStartHitBody;
-    PlayerHitAddForceEventHandler EventPlayerHitAddForce;
-    OpenDoorEventHandler EventOpenDoor;
-    FxBlurRadialFastEventHandler EventBlurRadialFastFxOn;
-    PlayerOnceSoundEventHandler EventPlayerOnceSound;  ///< see PlayerSounds.h
-
-    void CallEventPickedUpAmmo(std::string_view ammoName, int quantity) const {
-        EventPickedUpAmmo.raise(ammoName, quantity);
-    }
-    void CallEventPlayerResourceDeduction(std::string_view resourceName, int quantity) const {
-        EventPlayerResourceDeduction.raise(resourceName, quantity);
-    }
-    void CallEventPickedUpResource(std::string_view resourceName, int quantity) const {
-        EventPickedUpResource.raise(resourceName, quantity);
-    }
-    void CallEventPlayerHealthDeduction(float dmg) const { EventPlayerHealthDeduction.raise(dmg); }
-    void CallEventPlayerHealthIncrease(float increase) const { EventPlayerHealthIncrease.raise(increase); }
-    void CallEventPlayerMindDeduction(float emptying) const { EventPlayerMindDeduction.raise(emptying); }
-    void CallEventPlayerMindIncrease(float time) const { EventPlayerMindIncrease.raise(time); }
-    void CallEventPlayerMindDamage(float mpDmg) const { EventPlayerMindDamage.raise(mpDmg); }
-    void CallEventQuickChangeGun(int gunNum) const { EventQuickChangeGun.raise(gunNum); }
-    void CallEventQuickChangeMelee(int meleeNum) const { EventQuickChangeMelee.raise(meleeNum); }
-    void CallEventEnemySetPosition(engine::Ref<engine::Object> enemyPosition) const {
-        EventEnemySetPosition.raise(enemyPosition);
-    }
-    void CallEventPunchHit(engine::Ref<engine::Object> hTransform) const { EventPunchHit.raise(hTransform); }
-    void CallEventPunchHitApplyForce(engine::Ref<engine::Object> hTransform) const {
-        EventPunchHitApplyForce.raise(hTransform);
-    }
-    void CallEventPlayerMeleeAttack(engine::Ref<engine::Object> enemyPosition) const {
-        EventPlayerMeleeAttack.raise(enemyPosition);
-    }
-    void CallEventPlayerChokeLoop(engine::Ref<engine::Object> enemyPosition) const {
-        EventPlayerChokeLoop.raise(enemyPosition);
-    }
-    void CallEventFinishedOn(engine::Ref<engine::Object> enemyPosition) const {
-        EventFinishedOn.raise(enemyPosition);
-    }
-    void CallEventPlayerStrangledLoop(engine::Ref<engine::Object> enemyPosition) const {
-        EventPlayerStrangledLoop.raise(enemyPosition);
-    }
-    void CallEventDownAttackOn(engine::Ref<engine::Object> enemyPosition) const {
-        EventDownAttackOn.raise(enemyPosition);
-    }
-    void CallEventChangeCurrentMakeKit(std::string_view resourceName) const {
-        EventChangeCurrentMakeKit.raise(resourceName);
-    }
-    void CallEventCurrentExperienceIncrease(float currentExp) const {
-        EventCurrentExperienceIncrease.raise(currentExp);
-    }
-    void CallEventMaxExperienceIncrease(float maxExp) const { EventMaxExperienceIncrease.raise(maxExp); }
-    void CallEventPlayerStartHitUpper(float hitAniNum) const { EventPlayerStartHitUpper.raise(hitAniNum); }
-    void CallEventPlayerStartHitBody(float hitAniNum) const { EventPlayerStartHitBody.raise(hitAniNum); }
-    void CallEventPlayerHitAddForce(engine::Ref<engine::Object> npcTran, float forceToNpc) const {
-        EventPlayerHitAddForce.raise(npcTran, forceToNpc);
-    }
-    void CallEventOpenDoor(engine::Ref<engine::Object> doorTran, float openDoorStep) const {
-        EventOpenDoor.raise(doorTran, openDoorStep);
-    }
-    void CallEventBlurRadialFastFxOn(float blurRadialVal, float fxOffTime) const {
-        EventBlurRadialFastFxOn.raise(blurRadialVal, fxOffTime);
-    }
-    void CallEventPlayerOnceSound(std::string_view sName) const { EventPlayerOnceSound.raise(sName); }
+    HUB_EVENT(EventPickedUpAmmo, std::string_view /*ammoName*/, int /*quantity*/);
+    HUB_EVENT(EventPlayerResourceDeduction, std::string_view /*resourceName*/, int /*quantity*/);
+    HUB_EVENT(EventPickedUpResource, std::string_view /*resourceName*/, int /*quantity*/);
+    HUB_EVENT(EventPlayerHealthDeduction, float /*damage*/);
+    HUB_EVENT(EventPlayerHealthIncrease, float /*amount*/);
+    HUB_EVENT(EventPlayerMindDeduction, float /*amount*/);  ///< the day clock's drain
+    HUB_EVENT(EventPlayerMindIncrease, float /*amount*/);
+    HUB_EVENT(EventPlayerMindDamage, float /*damage*/);  ///< the fog's harm
+    HUB_EVENT(EventQuickChangeGun, int /*gunNum*/);
+    HUB_EVENT(EventQuickChangeMelee, int /*meleeNum*/);
+    HUB_EVENT(EventEnemySetPosition, engine::Ref<engine::Object>);  ///< a blow landed on this zombie
+    HUB_EVENT(EventPunchHit, engine::Ref<engine::Object> /*hit*/);
+    HUB_EVENT(EventPunchHitApplyForce, engine::Ref<engine::Object> /*hit*/);
+    HUB_EVENT(EventPlayerMeleeAttack, engine::Ref<engine::Object>);  ///< a swing starts at this target
+    HUB_EVENT(EventPlayerChokeLoop, engine::Ref<engine::Object>);    ///< the player takes hold at this anchor
+    HUB_EVENT(EventFinishedOn, engine::Ref<engine::Object>);         ///< a finishing blow starts
+    HUB_EVENT(EventPlayerStrangledLoop, engine::Ref<engine::Object>);  ///< a zombie takes hold at this anchor
+    HUB_EVENT(EventDownAttackOn, engine::Ref<engine::Object>);         ///< a blow at a fallen zombie starts
+    HUB_EVENT(EventChangeCurrentMakeKit, std::string_view /*resourceName*/);  ///< a count was refreshed
+    HUB_EVENT(EventCurrentExperienceIncrease, float /*currentExp*/);
+    HUB_EVENT(EventMaxExperienceIncrease, float /*maxExp*/);
+    HUB_EVENT(EventPlayerStartHitUpper, float /*hitAniNum*/);
+    HUB_EVENT(EventPlayerStartHitBody, float /*hitAniNum*/);
+    HUB_EVENT(EventPlayerHitAddForce, engine::Ref<engine::Object> /*zombie*/, float /*force*/);
+    HUB_EVENT(EventOpenDoor, engine::Ref<engine::Object> /*door*/, float /*openDoorStep*/);
+    HUB_EVENT(EventBlurRadialFastFxOn, float /*blurRadialVal*/, float /*fxOffTime*/);
+    HUB_EVENT(EventPlayerOnceSound, std::string_view /*sound*/);  ///< see PlayerSounds.h
 
 private:
     void onFirstFrame() override;
