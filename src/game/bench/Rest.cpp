@@ -3,7 +3,7 @@
 #include "engine/scene/Register.h"
 #include "game/bench/Room_Master.h"
 #include "game/core/GameManager_Language.h"
-#include "game/core/GameManager_Settings.h"
+#include "game/core/presentation/GameManager_Settings.h"
 #include "game/floors/Hall_Master.h"
 #include "game/player/Player_Master.h"
 #include "game/player/controller/StateManager.h"

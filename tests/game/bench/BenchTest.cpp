@@ -2,7 +2,7 @@
 #include "game/CarryingTest.h"
 #include "game/bench/Room_BuyResource.h"
 #include "game/bench/recipes/Room_Make.h"
-#include "game/core/GameManager_Settings.h"
+#include "game/core/presentation/GameManager_Settings.h"
 #include "game/floors/Hall_Master.h"
 #include "game/player/vitals/Player_Mind.h"
 

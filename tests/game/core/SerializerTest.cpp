@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Random.h"
-#include "game/core/GameManager_Serializer.h"
+#include "game/core/flow/GameManager_Serializer.h"
 
 namespace {
 

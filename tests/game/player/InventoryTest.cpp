@@ -1,5 +1,5 @@
 #include "game/CarryingTest.h"
-#include "game/core/GameManager_Serializer.h"
+#include "game/core/flow/GameManager_Serializer.h"
 #include "game/player/controller/StateManager.h"
 #include "game/ui/PanelToggles.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Register.h"
 #include "engine/store/Store.h"
-#include "game/core/GameManager_Serializer.h"
+#include "game/core/flow/GameManager_Serializer.h"
 #include "game/items/Item_Info.h"
 #include "game/items/pools/ObjectPooling.h"
 #include "game/player/controller/StateManager.h"

@@ -1,4 +1,4 @@
-#include "game/core/GameManager_GoToTheScene.h"
+#include "game/core/flow/GameManager_GoToTheScene.h"
 
 #include "engine/scene/Register.h"
 #include "engine/scene/World.h"

@@ -1,4 +1,4 @@
-#include "game/core/GameManager_GameOver.h"
+#include "game/core/flow/GameManager_GameOver.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/core/GameManager_Serializer.h"
+#include "game/core/flow/GameManager_Serializer.h"
 
 #include <algorithm>
 #include <bit>

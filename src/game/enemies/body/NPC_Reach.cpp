@@ -1,4 +1,4 @@
-#include "game/enemies/NPC_Reach.h"
+#include "game/enemies/body/NPC_Reach.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"

@@ -1,4 +1,4 @@
-#include "game/core/GameManager_Settings.h"
+#include "game/core/presentation/GameManager_Settings.h"
 
 #include "engine/render/CameraEffects.h"
 #include "engine/scene/Register.h"
@@ -6,7 +6,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/core/GameManager_GeneralAudioManager.h"
+#include "game/core/presentation/GameManager_GeneralAudioManager.h"
 #include "game/player/controller/FreeCameraLook.h"
 
 using engine::concat;

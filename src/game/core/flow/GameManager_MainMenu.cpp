@@ -1,4 +1,4 @@
-#include "game/core/GameManager_MainMenu.h"
+#include "game/core/flow/GameManager_MainMenu.h"
 
 #include "engine/scene/Register.h"
 #include "engine/store/Store.h"

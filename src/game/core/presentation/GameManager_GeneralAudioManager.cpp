@@ -1,4 +1,4 @@
-#include "game/core/GameManager_GeneralAudioManager.h"
+#include "game/core/presentation/GameManager_GeneralAudioManager.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Register.h"

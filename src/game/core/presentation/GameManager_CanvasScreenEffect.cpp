@@ -1,4 +1,4 @@
-#include "game/core/GameManager_CanvasScreenEffect.h"
+#include "game/core/presentation/GameManager_CanvasScreenEffect.h"
 
 #include "engine/render/CameraEffects.h"
 #include "engine/scene/Register.h"

@@ -1,4 +1,4 @@
-#include "game/enemies/NPC_Animations.h"
+#include "game/enemies/body/NPC_Animations.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"

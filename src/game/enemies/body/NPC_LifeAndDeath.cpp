@@ -1,4 +1,4 @@
-#include "game/enemies/NPC_Body.h"
+#include "game/enemies/body/NPC_LifeAndDeath.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"

@@ -1,4 +1,4 @@
-#include "game/enemies/NPC_Sound.h"
+#include "game/enemies/body/NPC_Sound.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/enemies/NPC_Appearance.h"
+#include "game/enemies/body/NPC_Appearance.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"

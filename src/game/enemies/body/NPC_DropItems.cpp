@@ -1,4 +1,4 @@
-#include "game/enemies/NPC_DropItems.h"
+#include "game/enemies/body/NPC_DropItems.h"
 
 #include "engine/scene/Register.h"
 #include "game/enemies/NPC_StatePattern.h"
