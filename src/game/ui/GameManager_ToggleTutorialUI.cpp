@@ -16,6 +16,13 @@ void GameManager_ToggleTutorialUI::onEnable() {
     listen(GameMaster()->EventTutorialUIToggle, &GameManager_ToggleTutorialUI::ToggleTutorialUI);
     listen(GameMaster()->EventTutorialUIHide, &GameManager_ToggleTutorialUI::HideTutorialUI);
     listen(GameMaster()->EventChangeLanguage, &GameManager_ToggleTutorialUI::ChangeTutoInfoFont);
+
+    tutorialBasicAllUIGo = FindUI("CanvasTutorial/PanelTutorialBasicAll");
+    tutorialBasicRuleUIGo = tutorialBasicAllUIGo->find("PanelTutorialBasicRule");
+    OnClick(tutorialBasicAllUIGo->find("ButtonTutorialBasicBack"), [this] { TurnPage(-1); });
+    OnClick(tutorialBasicAllUIGo->find("ButtonTutorialBasicNext"), [this] { TurnPage(1); });
+    listen(GameMaster()->EventCloseCurrentCanvas, &GameManager_ToggleTutorialUI::ToggleCloseTutorialBasicUI);
+    listen(GameMaster()->EventStateNew, &GameManager_ToggleTutorialUI::StartTutorialRest);
 }
 
 void GameManager_ToggleTutorialUI::ToggleTutorialUI(bool show, bool isArrow, float posX, float posY,
