@@ -32,6 +32,17 @@ Campaign::Campaign(playtest::Playtest& game, std::ostream& out, const Settings& 
     : game_(game), settings_(settings), diary_(game, senses_, out, settings.diary) {}
 
 Outcome Campaign::play() {
+    try {
+        const Outcome outcome = playToTheEnd();
+        diary_.takePicture("end");
+        return outcome;
+    } catch (const std::exception&) {
+        diary_.takePicture("fault");
+        throw;
+    }
+}
+
+Outcome Campaign::playToTheEnd() {
     const log::ErrorCollector logged;
     begin();
     for (int failures = 0; logged.errors.empty();) {

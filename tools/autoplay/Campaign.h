@@ -28,6 +28,7 @@ public:
     Outcome play();
 
 private:
+    Outcome playToTheEnd();
     void begin();
     void playTutorial();
     std::optional<Outcome> takeTurn();

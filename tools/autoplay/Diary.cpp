@@ -44,13 +44,13 @@ void Diary::watch() {
         writeLine(concat("day ", day_));
         harm_ = 0.0f;
     }
-    if (!settings_.shots.empty() && dayPictured_ != day_ && senses_.states().actualShooting) takePicture();
+    if (senses_.states().actualShooting && std::exchange(dayPictured_, day_) != day_)
+        takePicture(senses_.hall()._hallFloor);
 }
 
-void Diary::takePicture() {
-    dayPictured_ = day_;
-    const std::string name =
-        concat("day", day_ < 10 ? "0" : "", day_, "-", senses_.hall()._hallFloor, ".png");
+void Diary::takePicture(std::string_view subject) const {
+    if (settings_.shots.empty()) return;
+    const std::string name = concat("day", day_ < 10 ? "0" : "", day_, "-", subject, ".png");
     game_.world().system<Renderer>().capture().savePng(settings_.shots / name);
 }
 

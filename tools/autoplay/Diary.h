@@ -20,10 +20,11 @@ public:
 
     void note(std::string_view what) const;
     void writeLine(std::string_view heading) const;
+    /// Only with a folder for them.
+    void takePicture(std::string_view subject) const;
 
 private:
     void watch();
-    void takePicture();
 
     playtest::Playtest& game_;
     const Senses& senses_;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kFramesPerThought = 8;  ///< about a person's reaction time
 constexpr int kFramesPerEscapeTap = 3;
-constexpr float kLongestBattle = 600.0f;  ///< seconds
+constexpr float kLongestBattle = 300.0f;  ///< seconds
 constexpr float kHealBelow = 0.4f;        ///< of the maximum
 constexpr float kFogMargin = 1.0f;
 
@@ -50,9 +50,9 @@ float damagePerSecond(const Ref<Object>& gun) {
 void Fighter::fight() {
     for (int frame = 0; !senses_.zombies().empty() && !senses_.master().isMoveStop; ++frame) {
         if (frame > framesIn(kLongestBattle)) {
-            const Vec3 where = target_->position();
-            throw std::runtime_error(concat("the battle does not end: ", target_->name(), " is at ", where.x,
-                                            ", ", where.y, ", ", where.z));
+            throw std::runtime_error(concat("the battle does not end: the player is at ",
+                                            placeOf(senses_.position()), " and ", target_->name(), " at ",
+                                            placeOf(target_->position())));
         }
         if (senses_.states().strangledLoop) {
             breakFree();

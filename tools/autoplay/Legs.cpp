@@ -61,8 +61,7 @@ void Legs::travel(Vec3 goal, const std::function<std::optional<Route>()>& plan) 
             break;
         }
     }
-    const Vec3 here = senses_.position();
-    throw Failure(concat("found no way from ", here.x, ", ", here.z, " to ", goal.x, ", ", goal.z));
+    throw Failure(concat("found no way from ", placeOf(senses_.position()), " to ", placeOf(goal)));
 }
 
 bool Legs::follow(Route route) {

@@ -103,6 +103,11 @@ float Senses::damageLeft(ItemKind kind) const {
     return total;
 }
 
+std::string placeOf(Vec3 point) {
+    const Vec3 rounded = round(point * 10.0f) / 10.0f;
+    return concat("(", rounded.x, ", ", rounded.y, ", ", rounded.z, ")");
+}
+
 // --- Items ---
 
 int weightOf(const Object& item) {

@@ -71,6 +71,9 @@ private:
     playtest::Playtest& game_;
 };
 
+/// For messages.
+std::string placeOf(engine::Vec3 point);
+
 int weightOf(const engine::Object& item);
 /// What one shot or blow deals if all of it hits.
 float damageOf(const engine::Object& weapon);
