@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "playtest/Playtest.h"
+
+namespace bench {
+
+/// Begins a game as if past its tutorial, with a new game's settings, and goes to that scene.
+void startOnFloor(playtest::Playtest& game, std::string_view scene);
+
+/// A fight that lasts. The player stands at the entrance of the floor's largest stage and fires into a crowd
+/// of every kind of zombie; health and ammunition are made good, and each zombie that falls is replaced.
+class Battle {
+public:
+    Battle(playtest::Playtest& game, int zombies);
+
+    /// One frame, without drawing.
+    void advance();
+
+private:
+    void replaceOneFallen();
+
+    playtest::Playtest& game_;
+    std::vector<engine::Template> kinds_;
+    std::vector<engine::Ref<engine::Object>> tiles_;
+    engine::Ref<engine::Object> gun_;
+    int zombies_;
+    std::size_t spawned_ = 0;
+};
+
+}  // namespace bench
