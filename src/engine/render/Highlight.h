@@ -16,7 +16,7 @@ public:
     float innerGlow = 0.0f;          ///< 0..5: light along the inside of the silhouette
     Color overlayColor;
     float overlay = 0.12f;    ///< 0..1: how much of `overlayColor` covers the meshes
-    bool seeThrough = false;  ///< outline, halo and flash also show through whatever is in front
+    bool seeThrough = false;  ///< outline and halo also show through whatever is in front
     FIELDS(highlighted, color, outlineWidth, glow, innerGlow, overlayColor, overlay, seeThrough)
 
     /// Covers the meshes with a colour that fades from `intensity` (0..1) in scaled time, highlighted or not.

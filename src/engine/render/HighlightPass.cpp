@@ -20,11 +20,13 @@ Vec4 premultiplied(Color color) {
     return Vec4(color.rgb(), 1.0f) * color.a;
 }
 
-std::vector<Mark> findMarks(const RenderScene& scene, const View& view, LayerMask outlinedLayers, Geometry& geometry) {
+std::vector<Mark> findMarks(const RenderScene& scene, const View& view, LayerMask outlinedLayers,
+                            Geometry& geometry) {
     std::vector<Mark> marks;
     const Frustum frustum(view.viewProjection);
     const auto add = [&](const MeshRenderer& renderer, Mark mark) {
-        if (!renderer.isRunning() || !renderer.model || !view.layers.contains(renderer.object().layer())) return;
+        if (!renderer.isRunning() || !renderer.model || !view.layers.contains(renderer.object().layer()))
+            return;
         mark.item = geometry.itemOf(renderer);
         if (frustum.touches(mark.item.bounds)) marks.push_back(mark);
     };
@@ -39,7 +41,8 @@ std::vector<Mark> findMarks(const RenderScene& scene, const View& view, LayerMas
         } else if (mark.flash.a <= 0.0f) {
             continue;
         }
-        for (const Ref<MeshRenderer>& renderer : highlight->object().getAllInChildren<MeshRenderer>()) add(*renderer, mark);
+        for (const Ref<MeshRenderer>& renderer : highlight->object().getAllInChildren<MeshRenderer>())
+            add(*renderer, mark);
     }
     if (outlinedLayers == LayerMask{}) return marks;
     for (const MeshRenderer* renderer : scene.meshes)
@@ -54,7 +57,8 @@ Bounds onScreen(const Bounds& bounds, const View& view) {
     for (int corner = 0; corner < 8; ++corner) {
         const Vec4 clip = view.viewProjection * Vec4(bounds.corner(corner), 1.0f);
         if (clip.w <= 0.0f) return {kZero, Vec3(view.size, 0)};
-        pixels.add(Vec3((glm::clamp(Vec2(clip) / clip.w, -1.0f, 1.0f) * 0.5f + 0.5f) * Vec2(view.size), 0.0f));
+        pixels.add(
+            Vec3((glm::clamp(Vec2(clip) / clip.w, -1.0f, 1.0f) * 0.5f + 0.5f) * Vec2(view.size), 0.0f));
     }
     return pixels;
 }
@@ -64,8 +68,8 @@ Bounds onScreen(const Bounds& bounds, const View& view) {
 HighlightPass::HighlightPass(const Assets& assets)
     : coat_(assets, "silhouette", "coat"), outline_(assets, "screen", "outline") {}
 
-void HighlightPass::draw(const RenderScene& scene, const View& view, LayerMask outlinedLayers, Geometry& geometry,
-                         const FrameTargets& targets) {
+void HighlightPass::draw(const RenderScene& scene, const View& view, LayerMask outlinedLayers,
+                         Geometry& geometry, const FrameTargets& targets) {
     std::vector<Mark> marks = findMarks(scene, view, outlinedLayers, geometry);
     if (marks.empty()) return;
     targets.withDepth.bind();
@@ -78,7 +82,8 @@ void HighlightPass::draw(const RenderScene& scene, const View& view, LayerMask o
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void HighlightPass::drawCoat(const DrawItem& item, Vec4 premultiplied, Vec3 rim, gl::Blend blend, bool seeThrough) const {
+void HighlightPass::drawCoat(const DrawItem& item, Vec4 premultiplied, Vec3 rim, gl::Blend blend,
+                             bool seeThrough) const {
     gl::apply({blend, seeThrough ? gl::Depth::Off : gl::Depth::Test, true});
     coat_.set("uColor", premultiplied);
     coat_.set("uRim", rim);
@@ -91,12 +96,13 @@ void HighlightPass::drawCoats(std::span<const Mark> marks, const View& view) con
     coat_.set("uEye", view.eye());
     for (const Mark& mark : marks) {
         if (mark.overlay.a > 0.0f || mark.innerGlow > 0.0f) {
-            drawCoat(mark.item, premultiplied(mark.overlay), mark.outline.rgb() * (mark.innerGlow * kRimPerInnerGlow),
-                     gl::Blend::Premultiplied, false);
+            drawCoat(mark.item, premultiplied(mark.overlay),
+                     mark.outline.rgb() * (mark.innerGlow * kRimPerInnerGlow), gl::Blend::Premultiplied,
+                     false);
         }
         if (mark.flash.a > 0.0f) {
             const Vec4 flash = premultiplied(mark.flash);
-            drawCoat(mark.item, flash, Vec3(flash) * 2.0f, gl::Blend::Premultiplied, mark.seeThrough);
+            drawCoat(mark.item, flash, Vec3(flash) * 2.0f, gl::Blend::Premultiplied, false);
         }
     }
 }

@@ -14,8 +14,8 @@ constexpr int kShapeSize = 64;
 constexpr int kCloudSize = 256;
 
 float hash(int x, int y, std::uint32_t seed) {
-    std::uint32_t bits = static_cast<std::uint32_t>(x) * 0x27d4eb2dU ^ static_cast<std::uint32_t>(y) * 0x165667b1U ^
-                         seed * 0x9e3779b9U;
+    std::uint32_t bits = static_cast<std::uint32_t>(x) * 0x27d4eb2dU ^
+                         static_cast<std::uint32_t>(y) * 0x165667b1U ^ seed * 0x9e3779b9U;
     bits = (bits ^ bits >> 15U) * 0x85ebca6bU;
     bits = (bits ^ bits >> 13U) * 0xc2b2ae35U;
     return static_cast<float>(bits >> 8U) / static_cast<float>(1U << 24U);
@@ -49,7 +49,8 @@ public:
                 values_.push_back(fractal(centreOf(x, y, kPatternSize), period, octaves, seed));
     }
     float operator()(int x, int y) const {
-        return values_[static_cast<size_t>((y & (kPatternSize - 1)) * kPatternSize + (x & (kPatternSize - 1)))];
+        return values_[static_cast<size_t>((y & (kPatternSize - 1)) * kPatternSize +
+                                           (x & (kPatternSize - 1)))];
     }
 
 private:
@@ -68,7 +69,8 @@ Slab slabAt(int x, int y, int width, int height, int rowShift = 0) {
     const int row = y / height;
     x = (x + row * rowShift) % kPatternSize;
     const int edge = std::min({x % width, width - 1 - x % width, y % height, height - 1 - y % height});
-    return {edge == 0 ? 1.0f : 0.0f, static_cast<float>(edge), hash(x / width, row, 7), (x / width + row) % 2 == 1};
+    return {edge == 0 ? 1.0f : 0.0f, static_cast<float>(edge), hash(x / width, row, 7),
+            (x / width + row) % 2 == 1};
 }
 
 struct Texel {
@@ -80,7 +82,8 @@ struct Texel {
 class PatternPainter {
 public:
     float damp(int x, int y) const {
-        return 0.6f * smoothstep(0.48f, 0.62f, broad_(x, y)) + 0.4f * smoothstep(0.35f, 0.8f, medium_(x + 99, y));
+        return 0.6f * smoothstep(0.48f, 0.62f, broad_(x, y)) +
+               0.4f * smoothstep(0.35f, 0.8f, medium_(x + 99, y));
     }
 
     Texel paint(Pattern pattern, int x, int y) const {
@@ -105,18 +108,21 @@ public:
             }
             case Pattern::Bricks: {
                 const Slab slab = slabAt(x, y, 64, 32, 32);
-                return {0.9f + 0.2f * slab.luck + 0.15f * mottle + 0.06f * grit, slab.joint, seam(slab, 4.0f)};
+                return {0.9f + 0.2f * slab.luck + 0.15f * mottle + 0.06f * grit, slab.joint,
+                        seam(slab, 4.0f)};
             }
             case Pattern::Planks: {
                 const Slab slab = slabAt(x, y * 5 / 4, 256, 32, 96);
-                return {0.8f + 0.22f * slab.luck + 0.2f * streak(x + static_cast<int>(slab.luck * 300), y), slab.joint};
+                return {0.8f + 0.22f * slab.luck + 0.2f * streak(x + static_cast<int>(slab.luck * 300), y),
+                        slab.joint};
             }
             case Pattern::Wood: {
                 const float vein = std::sin(static_cast<float>(y) * kPi / 8 + 22.0f * broad_(x, y * 2));
                 return {0.9f + 0.2f * streak(x, y), smoothstep(0.2f, 1.0f, vein)};
             }
             case Pattern::Metal: {
-                const float wear = smoothstep(0.56f, 0.62f, 0.6f * broad_(y, x) + 0.4f * medium_(x * 2, y * 2));
+                const float wear =
+                    smoothstep(0.56f, 0.62f, 0.6f * broad_(y, x) + 0.4f * medium_(x * 2, y * 2));
                 return {0.96f + 0.08f * streak(x, y) + 0.08f * mottle + 0.2f * grit * wear, wear};
             }
             case Pattern::Plate: {
@@ -170,24 +176,36 @@ private:
 float coverOf(ParticleShape shape, Vec2 uv) {
     const Vec2 at = uv * 2.0f - 1.0f;
     const float reach = length(at);
-    const auto within = [](float value, float solid, float gone) { return 1.0f - smoothstep(solid, gone, value); };
+    const auto within = [](float value, float solid, float gone) {
+        return 1.0f - smoothstep(solid, gone, value);
+    };
     const float lumps = fractal(uv, 4, 3, 5);
     switch (shape) {
         case ParticleShape::Soft: return within(reach, 0.0f, 1.0f) * within(reach, 0.0f, 1.6f);
         case ParticleShape::Disc: return within(reach, 0.7f, 0.96f);
-        case ParticleShape::Smoke: return within(reach + 0.7f * (lumps - 0.3f), 0.15f, 1.0f) * (0.65f + 0.5f * lumps) * within(reach, 0.8f, 1.0f);
+        case ParticleShape::Smoke:
+            return within(reach + 0.7f * (lumps - 0.3f), 0.15f, 1.0f) * (0.65f + 0.5f * lumps) *
+                   within(reach, 0.8f, 1.0f);
         case ParticleShape::Flame: {
             const float sway = 0.5f * (lumps - 0.5f) * uv.y;
             return within(length(Vec2((at.x + sway) / (1.0f - 0.8f * uv.y), at.y)), 0.35f, 0.98f);
         }
         case ParticleShape::Star: {
-            const float ray = std::pow(std::abs(std::cos(2.5f * std::atan2(at.y, at.x))), 5.0f);
-            return within(reach / (0.42f + 0.56f * ray), 0.3f, 1.0f);
+            // Nine rays of uneven length, out of a glow.
+            const float angle = std::atan2(at.y, at.x);
+            const float ray = std::pow(std::abs(std::cos(4.5f * angle)), 6.0f) *
+                              (0.7f + 0.3f * std::cos(4.0f * angle + 1.0f));
+            return std::max(within(reach / (0.3f + 0.68f * ray), 0.1f, 1.0f),
+                            0.6f * within(reach, 0.0f, 0.7f));
         }
         case ParticleShape::Ring: return smoothstep(0.55f, 0.86f, reach) * within(reach, 0.86f, 0.98f);
         case ParticleShape::Shard:
-            return within(std::max({-at.y * 1.4f - at.x * 0.5f, at.x * 2.4f + at.y * 0.7f, at.y * 0.8f - at.x * 2.0f}), 0.6f, 0.72f);
-        case ParticleShape::Splat: return within(reach + 1.3f * (fractal(uv, 6, 2, 9) - 0.5f), 0.5f, 0.6f) * within(reach, 0.9f, 1.0f);
+            return within(
+                std::max({-at.y * 1.4f - at.x * 0.5f, at.x * 2.4f + at.y * 0.7f, at.y * 0.8f - at.x * 2.0f}),
+                0.6f, 0.72f);
+        case ParticleShape::Splat:
+            return within(reach + 1.3f * (fractal(uv, 6, 2, 9) - 0.5f), 0.5f, 0.6f) *
+                   within(reach, 0.9f, 1.0f);
     }
     return 0.0f;
 }
@@ -226,7 +244,8 @@ float tilingNoise(float x, float y, int period, std::uint32_t seed) {
     const auto corner = [&](int dx, int dy) {
         return hash((static_cast<int>(cell.x) + dx) % period, (static_cast<int>(cell.y) + dy) % period, seed);
     };
-    return Lerp(Lerp(corner(0, 0), corner(1, 0), blend.x), Lerp(corner(0, 1), corner(1, 1), blend.x), blend.y);
+    return Lerp(Lerp(corner(0, 0), corner(1, 0), blend.x), Lerp(corner(0, 1), corner(1, 1), blend.x),
+                blend.y);
 }
 
 TextureLayers paintPatterns() {

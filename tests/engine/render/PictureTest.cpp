@@ -102,7 +102,7 @@ TEST_F(PictureTest, ChangesToARendererShowWhetherOrNotItIsBatched) {
     }
 }
 
-TEST_F(PictureTest, OutlinesAndFlashesPassWallsOnlyWhenAsked) {
+TEST_F(PictureTest, OutlinesPassWallsOnlyWhenAskedAndFlashesNever) {
     loadScene(concat(kTwoRooms, R"(
 Lurker:
   position: [3, -2, 0]
@@ -117,9 +117,12 @@ Lurker:
 
     highlight.highlighted = false;
     highlight.flash(colors::red, 0.2f, 0.8f);
+    EXPECT_EQ(pixelsWhere(isRed), 0);
+    highlight.object().setPosition({3.0f, 1.0f, 0.0f});
     EXPECT_TRUE(isRed(colorAt(highlight.position())));
     wait(0.3f);
     EXPECT_EQ(pixelsWhere(isRed), 0);
+    highlight.object().setPosition({3.0f, -2.0f, 0.0f});
 
     get<Camera>("Eye").outlinedLayers = LayerMask::of(highlight.layerNamed("Item"));
     get<MeshRenderer>("Body").tint = colors::red;
