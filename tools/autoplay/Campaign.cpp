@@ -99,6 +99,7 @@ void Campaign::playTutorial() {
     while (forager_.forage()) {
     }
     fighter_.fight();
+    if (hands_.waitUntil([this] { return senses_.master().isScoreUIOn; }, kLongestPrompt)) answerPanel();
     await(tags::Elevator);
 }
 

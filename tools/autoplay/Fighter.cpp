@@ -25,13 +25,12 @@ constexpr float kBlowRange = 1.6f;
 constexpr float kComfort = 3.5f;      ///< a gunman backs away from anything nearer
 constexpr float kTargetBonus = 1.5f;  ///< by which another zombie must be nearer to take over
 constexpr float kOutOfSight = 8.0f;   ///< what a zombie behind something counts as farther
-constexpr float kTargetRadius = 0.25f;
 constexpr float kRetreatStep = 1.5f;
 constexpr float kOffMesh = 0.2f;
 
 // Degrees.
-constexpr float kRaiseWithin = 12.0f;
-constexpr float kLowerBeyond = 45.0f;
+constexpr float kRaiseWithin = 8.0f;
+constexpr float kLowerBeyond = 25.0f;
 constexpr std::array kRetreatTurns{0.0f, 45.0f, -45.0f, 90.0f, -90.0f};
 
 constexpr float kAimingHaste = 2.0f;  ///< the view turns half as fast while aiming
@@ -137,9 +136,9 @@ void Fighter::breakFree() {
     game_.frames(kFramesPerEscapeTap);
 }
 
+// A raised gun fires by itself, which leaves the left thumb on the stick.
 void Fighter::shoot(Object& gun) {
     Object& sights = *gun.find("CanvasItemInfo/PanelVirtualAim");
-    Object& trigger = *gun.find("CanvasItemInfo/PanelVirtualShoot");
     const float away = senses_.distanceTo(*target_);
     const bool isRaised = game_.fingers().isPressing(sights);
     const float range =
@@ -150,14 +149,12 @@ void Fighter::shoot(Object& gun) {
     const float off = pilot_.turnTowards(chestOf(*target_) + wobble_ * away, isRaised ? kAimingHaste : 1.0f);
     if (!isRaised) {
         if (off > kRaiseWithin || !sights.isActive()) return;
+        // The view follows the first finger on its half, so that one has to be gone before this one lands.
         game_.fingers().leaveView();
+        game_.frames(1);
         hands_.hold(sights);
-    } else if (off > kLowerBeyond || game_.fingers().isOutOfRoom() ||
-               (senses_.states().canAction && !senses_.states().aiming)) {
+    } else if (off > kLowerBeyond || game_.fingers().isOutOfRoom()) {
         hands_.letGo();
-    } else {
-        const bool isOnTarget = off < std::atan2(kTargetRadius, away) * kRadToDeg + aimError_;
-        hands_.hold(trigger, isOnTarget && trigger.isActive() && !target_->get<NPC_Master>()->isNpcDead);
     }
 }
 

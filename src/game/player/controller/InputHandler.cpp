@@ -222,7 +222,9 @@ void InputHandler::PivotChange() {
 void InputHandler::PlaceCamera() {
     float actualZ = targetZ;
     CameraCollision(targetZ, actualZ);
-    curX = Lerp(curX, CheckCamColX ? kWallSidestep : 0.0f, deltaTime() * kSidestepRate);
+    // A shot leaves from the pivot: a camera that stepped aside would put the head over the crosshair, and
+    // the crosshair beside the mark.
+    curX = Lerp(curX, CheckCamColX && !states->aiming ? kWallSidestep : 0.0f, deltaTime() * kSidestepRate);
     curZ = Lerp(curZ, actualZ, deltaTime() * kDistanceRate);
     camHolder->setLocalPosition({curX, 0.0f, curZ});
 
