@@ -190,6 +190,15 @@ public:
     bool isAdsFogUIOn = false;
     bool isAdsResourceUIOn = false;
 
+    // --- Declared for panels and a mode that the game does not have; always false ---
+
+    bool isTutorial = false;
+    bool isInventoryHealthUIOn = false;
+    bool isInventoryMindUIOn = false;
+    bool isInventoryFoodUIOn = false;
+    bool isChangeItemUIOn = false;
+    bool isDoorUIOn = false;
+
     FIELDS(testMode, lastDay, isBuyUI, isLanguage, isResumeScene, masterScore, revive, remainingDays,
            isFirstGame, isNewGame, isResumeStart, isGameOver, isEndGame, pastFloor, currentFloor,
            isUseElevator, isExiting, exitingVol, isBattle, isNpcPursueCount, isBeDamaged, isPursuedByNpc,
@@ -197,7 +206,9 @@ public:
            isInventoryWeaponUIOn, isPlayerPopupUIOn, isFarmingItemUIOn, isExperienceUIOn, isBenchUIOn,
            isMakeItemInfoUIOn, isBedUIOn, isCoinsShopUIOn, isResourceUIOn, isElevatorUIOn, isFloorUIOn,
            isExitingUIOn, isAirCleanerUIOn, isMiniMapUIOn, isScoreUIOn, isQuestUIOn, isRemainingDayUIOn,
-           isGameEndUIOn, isTutorialUIOn, isAdsItemUIOn, isAdsCoinsUIOn, isAdsFogUIOn, isAdsResourceUIOn)
+           isGameEndUIOn, isTutorialUIOn, isAdsItemUIOn, isAdsCoinsUIOn, isAdsFogUIOn, isAdsResourceUIOn,
+           isTutorial, isInventoryHealthUIOn, isInventoryMindUIOn, isInventoryFoodUIOn, isChangeItemUIOn,
+           isDoorUIOn)
 
 private:
     void RaiseWithClick(const engine::Event<>& event) const;

@@ -27,10 +27,9 @@ public:
 
     int todayDate = 0;  ///< 1 on a new game
     float todayTime = 0.0f;
-    float stackTime =
-        0.0f;  ///< passed since shortly after the last load; the stages' cool-downs catch up by it
-    float fogTime = 0.0f;   ///< fog added by a tick, whatever amount it carries
-    float mindTime = 0.0f;  ///< mind drained by a tick, likewise
+    float stackTime = 0.0f;  ///< since shortly after the last load; the stages' cool-downs catch up by it
+    float fogTime = 0.0f;    ///< fog added by a tick, whatever amount it carries
+    float mindTime = 0.0f;   ///< mind drained by a tick, likewise
 
     FIELDS(flowTime, oneDayTime, waitForSecondsToday, setTodayBarri, setTodayCebinet, todayDate, todayTime,
            stackTime, fogTime, mindTime)

@@ -59,16 +59,16 @@ public:
     float timeToBurn = 0.0f;     ///< checks spent in a fire zone
     float timeToFlashed = 0.0f;  ///< checks spent in the flashlight's beam
 
-    FIELDS(npcName, isCanBurn, isCanFreeze, isCanDusty, hasDuster, isSpawn, isNpcDead, isStrucking,
-           isCanStrangled, isStrangling, isChoke, isDusted, isHealthLow, isDizzy, isDashing, isKnockDowning,
-           isKnockUping, isBurning, isFreezed, isEmotion, isNpcHeadLook, isMyPursue, timeToBurn,
-           timeToFlashed)
-
     engine::Ref<NPC_StatePattern> npc;
     engine::Ref<Player_Master> playerMaster;
     engine::Ref<Kestrune::StateManager> states;
     engine::Ref<engine::Object> playerTransform;  ///< who last took hold of it or finished it
     engine::Ref<engine::Object> camTrans;
+
+    FIELDS(npcName, isCanBurn, isCanFreeze, isCanDusty, hasDuster, isSpawn, isNpcDead, isStrucking,
+           isCanStrangled, isStrangling, isChoke, isDusted, isHealthLow, isDizzy, isDashing, isKnockDowning,
+           isKnockUping, isBurning, isFreezed, isEmotion, isNpcHeadLook, isMyPursue, timeToBurn,
+           timeToFlashed, npc, playerMaster, states, playerTransform, camTrans)
 
     // --- Life and health ---
 
@@ -120,6 +120,13 @@ public:
     HUB_EVENT(EventNpcFreezeEnd);
     HUB_EVENT(EventNpcDoneOn);
     HUB_EVENT(EventNpcDoneLoopAnim);
+
+    // --- Declared, but neither raised nor handled ---
+
+    HUB_EVENT(EventNpcStrangledOn);
+    HUB_EVENT(EventNpcFreezeLoopAnim);
+    HUB_EVENT(EventNpcDoneHealth, int, std::string_view);
+    HUB_EVENT(EventNPCRelationsChange);
 
     // --- Its voice ---
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/GameManager_TodayDate.h"
 #include "game/enemies/NpcNames.h"
+#include "game/enemies/body/NPC_Appearance.h"
 #include "game/enemies/states/AttackStates.h"
 #include "game/enemies/states/FlightStates.h"
 #include "game/enemies/states/HoldStates.h"
@@ -34,8 +35,6 @@ namespace {
 constexpr float kRageWalkFactor = 2.0f;
 constexpr float kRageRunFactor = 8.0f;
 constexpr float kRageDamageFactor = 2.0f;
-constexpr float normalGrenadeSpeed = 4.0f;  ///< seconds between two grenades
-constexpr float dusterGrenadeSpeed = 2.0f;
 
 constexpr float kChecksToCatchFire = 10.0f;
 constexpr float kFireZoneBurnSeconds = 8.0f;
@@ -85,6 +84,9 @@ void NPC_StatePattern::onCreate() {
     SetInitialReferences();
     normalWalkSpeed = walkSpeed;
     normalRunSpeed = runSpeed;
+    dusterWalkSpeed = kRageWalkFactor * walkSpeed;
+    dusterRunSpeed = kRageRunFactor * runSpeed;
+    nearRange = sightRange + meleeAttackRange;
 }
 
 void NPC_StatePattern::onEnable() {
@@ -129,6 +131,8 @@ void NPC_StatePattern::SetInitialReferences() {
     shoulderLeft = root.findDescendant(npcBones::RightUpperArm);
     shoulderRight = root.findDescendant(npcBones::LeftUpperArm);
     highlightEffect = root.find<engine::Highlight>("Geo");
+    bodyBurn = root.find<NPC_BodyEffect>("BodyEffects/BodyBurn/Flames");
+    bodyFreeze = root.find<NPC_BodyEffect>("BodyEffects/BodyFreeze/Ice");
 
     stateFlag = root.find("StateFlag");
     meshRendererFlag = stateFlag->get<engine::MeshRenderer>();
@@ -202,7 +206,6 @@ void NPC_StatePattern::CheckFallen() {
 }
 
 void NPC_StatePattern::CheckPlayerNear() {
-    const float nearRange = sightRange + meleeAttackRange;
     isPlayerNear = physics().anyOverlap(position(), nearRange, myEnemyLayers);
     npcHealthSliderCanvas->setActive(isPlayerNear);
 }
@@ -225,8 +228,8 @@ void NPC_StatePattern::CheckStrangled() {
 
 void NPC_StatePattern::CheckNpcDusterChange() {
     const bool enraged = npcMaster->isDusted;
-    walkSpeed = enraged ? kRageWalkFactor * normalWalkSpeed : normalWalkSpeed;
-    runSpeed = enraged ? kRageRunFactor * normalRunSpeed : normalRunSpeed;
+    walkSpeed = enraged ? dusterWalkSpeed : normalWalkSpeed;
+    runSpeed = enraged ? dusterRunSpeed : normalRunSpeed;
     attackGrenadeRate = enraged ? dusterGrenadeSpeed : normalGrenadeSpeed;
     meleeAtkCurrentDmg = enraged ? kRageDamageFactor * meleeAttackDamage : meleeAttackDamage;
 }

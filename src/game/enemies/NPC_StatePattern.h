@@ -20,6 +20,7 @@ class Rigidbody;
 namespace Tolvane {
 
 class Gun_Master;
+class NPC_BodyEffect;
 class NPCState_Interface;
 
 /// A zombie's brain, on its root object. It owns the 24 states, lets the current one act every `checkRate`
@@ -34,6 +35,7 @@ public:
 
     float checkRate = 0.2f;
     float sightRange = 10.0f;
+    float nearRange = 0.0f;          ///< sight plus reach: within it the player hears it and sees its health
     int requiredDetectionCount = 1;  ///< sightings in a row before it gives chase; at least 1
     int ranSenseMin = 0;             ///< it stops to sniff when a draw between these two gives 0
     int ranSenseMax = 5;
@@ -77,9 +79,16 @@ public:
     int grenadeCount = 0;  ///< one shot in this many is a grenade, likewise
     engine::Template grenadeWeapon;
     engine::Template myNpcWeaponGo;
-    engine::Template bodyBurn;  ///< effects that stay on its body for as long as it burns or is frozen
-    engine::Template bodyFreeze;
     bool showStateFlag = false;  ///< for development: the current state's name and colour above its head
+
+    // --- Its calm and its enraged pace ---
+
+    float normalWalkSpeed = 0.0f;
+    float normalRunSpeed = 0.0f;
+    float dusterWalkSpeed = 0.0f;
+    float dusterRunSpeed = 0.0f;
+    float normalGrenadeSpeed = 4.0f;  ///< seconds between two grenades
+    float dusterGrenadeSpeed = 2.0f;
 
     // --- What it is doing ---
 
@@ -108,17 +117,6 @@ public:
     float emotionStep = 0.0f;
     float burnStep = 0.0f;
 
-    FIELDS(checkRate, sightRange, requiredDetectionCount, ranSenseMin, ranSenseMax, sightLayers,
-           myEnemyLayers, myFriendlyLayers, myCoverLayers, groundLayers, myEnemyTags, walkSpeed, runSpeed,
-           dashSpeed, rigDrag, waypoints, myFollowTarget, hasMeleeAttack, hasSelfBomb, hasDashAttack,
-           hasGrenadeAttack, hasRangeAttack, hasFleeState, hasCoverFindState, hasNpcKnockBack,
-           hasNpcKnockDown, hasNpcNotDown, meleeAttackRange, dashRange, rangeAttackRange, meleeAttackDamage,
-           rangeAttackDamage, attackMeleeRate, attackRangeRate, strukingTime, chokeCount, grenadeCount,
-           grenadeWeapon, myNpcWeaponGo, bodyBurn, bodyFreeze, showStateFlag, currentState, capturedState,
-           pursueTarget, myAttacker, locationOfInterest, wanderTarget, isNPCAttacking, isChokeLoop, isFallen,
-           isPlayerNear, meleeAtkCurrentDmg, attackGrenadeRate, knockTypeStr, alertStep, dmgStep,
-           knockDownStep, idleStep, npcMeleeStep, npcSpawnStep, emotionStep, burnStep, rangeWeapon)
-
     // --- Its states ---
 
     using State = const std::unique_ptr<NPCState_Interface>;
@@ -146,6 +144,22 @@ public:
     engine::Ref<engine::Object> stateFlag;  ///< above its head: grenades and drops start here
     engine::Ref<engine::Object> rangeWeapon;
     engine::Ref<Gun_Master> npcGunMaster;
+    engine::Ref<NPC_BodyEffect> bodyBurn;
+    engine::Ref<NPC_BodyEffect> bodyFreeze;
+
+    FIELDS(checkRate, sightRange, requiredDetectionCount, ranSenseMin, ranSenseMax, sightLayers,
+           myEnemyLayers, myFriendlyLayers, myCoverLayers, groundLayers, myEnemyTags, walkSpeed, runSpeed,
+           dashSpeed, rigDrag, waypoints, myFollowTarget, hasMeleeAttack, hasSelfBomb, hasDashAttack,
+           hasGrenadeAttack, hasRangeAttack, hasFleeState, hasCoverFindState, hasNpcKnockBack,
+           hasNpcKnockDown, hasNpcNotDown, meleeAttackRange, dashRange, rangeAttackRange, meleeAttackDamage,
+           rangeAttackDamage, attackMeleeRate, attackRangeRate, strukingTime, chokeCount, grenadeCount,
+           grenadeWeapon, myNpcWeaponGo, showStateFlag, normalWalkSpeed, normalRunSpeed, dusterWalkSpeed,
+           dusterRunSpeed, normalGrenadeSpeed, dusterGrenadeSpeed, nearRange, currentState, capturedState,
+           pursueTarget, myAttacker, locationOfInterest, wanderTarget, isNPCAttacking, isChokeLoop, isFallen,
+           isPlayerNear, meleeAtkCurrentDmg, attackGrenadeRate, knockTypeStr, alertStep, dmgStep,
+           knockDownStep, idleStep, npcMeleeStep, npcSpawnStep, emotionStep, burnStep, myNavMeshAgent,
+           npcAnimator, headLook, headTrans, shoulderLeft, shoulderRight, npcStrangledPos, npcChokePos,
+           pelvis, stateFlag, rangeWeapon, npcGunMaster, bodyBurn, bodyFreeze)
 
     // --- From outside ---
 
@@ -229,15 +243,12 @@ private:
     engine::Sequence CoruKnockDownRecovery();
     void ResumeAgent();
     void MoveRootUnderBody(engine::Vec3 place, engine::Quat heading);
-    void WearEffect(const engine::Template& effect, float duration);
 
     /// Whether it is after the player, and they are within its arms' reach and further ahead than `ahead`.
     bool IsPlayerInReach(float ahead) const;
     engine::Ref<engine::Object> ReleaseBomb(engine::Vec3 point);
 
     float nextCheck = 0.0f;
-    float normalWalkSpeed = 0.0f;
-    float normalRunSpeed = 0.0f;
     float npcHealthSliderPosY = 0.0f;  ///< the bar keeps this height, whatever the body does
     engine::Ref<engine::Rigidbody> myRigidbody;
     engine::Ref<engine::Collider> myCollider;

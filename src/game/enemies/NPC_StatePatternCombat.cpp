@@ -242,7 +242,7 @@ void NPC_StatePattern::StartActivateBodyBurn(float burnTime) {
     npcMaster->CallEventNpcBurnOn();
     if (bodyBurn) {
         npcMaster->isBurning = true;
-        WearEffect(bodyBurn, burnTime);
+        bodyBurn->Wear(pelvis, burnTime);
     }
     after(seconds(burnTime), [this] { npcMaster->CallEventNpcBurnEnd(); });
 }
@@ -251,18 +251,12 @@ void NPC_StatePattern::StartActivateBodyFreeze(float freezeTime) {
     npcMaster->CallEventNpcFreezeOn();
     if (bodyFreeze) {
         npcMaster->isFreezed = true;
-        WearEffect(bodyFreeze, freezeTime);
+        bodyFreeze->Wear(pelvis, freezeTime);
     }
     after(seconds(freezeTime), [this] {
         npcMaster->CallEventNpcFreezeEnd();
         npcAnimator->held = false;
     });
-}
-
-void NPC_StatePattern::WearEffect(const engine::Template& effect, float duration) {
-    instantiate(effect, pelvis->position(), engine::kNoRotation, pelvis)
-        ->get<NPC_BodyEffect>()
-        ->Last(duration);
 }
 
 void NPC_StatePattern::ActivateStrangledState() {

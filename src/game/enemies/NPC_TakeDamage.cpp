@@ -32,6 +32,7 @@ struct ArmourOdds {
     int odds;
 };
 constexpr ArmourOdds kArmourOdds[] = {{46, 2}, {41, 4}, {36, 6}, {31, 8}, {26, 10}, {21, 12}};
+constexpr int kNoArmourYet = 1000;
 
 /// How a rock sits on a bone, which runs down its own -x.
 struct ArmourFit {
@@ -69,15 +70,18 @@ void NPC_TakeDamage::onEnable() {
 }
 
 void NPC_TakeDamage::onFirstFrame() {
-    if (RollsArmour()) after(nextFrame(), &NPC_TakeDamage::GrowArmour);
+    if (!npcMaster->isCanDusty || !FitFor(object().name())) return;
+    dustyRanNum = RollArmour();
+    after(nextFrame(), [this] {
+        if (dustyRanNum == 0) GrowArmour();
+    });
 }
 
-bool NPC_TakeDamage::RollsArmour() {
-    if (!npcMaster->isCanDusty || !FitFor(object().name())) return false;
+int NPC_TakeDamage::RollArmour() const {
     for (const auto [firstDay, odds] : kArmourOdds) {
-        if (GameManager_TodayDate::_instance->todayDate >= firstDay) return random().range(0, odds) == 0;
+        if (GameManager_TodayDate::_instance->todayDate >= firstDay) return random().range(0, odds);
     }
-    return false;
+    return kNoArmourYet;
 }
 
 void NPC_TakeDamage::GrowArmour() {

@@ -14,9 +14,13 @@ public:
     int damageMultiplier = 1;  ///< on struck hits; the head's is 2
     bool isHeadShot = false;   ///< this is the head
     bool isDusty = false;      ///< a rock covers it: hitters call ProcessDustyDamage() instead
+    int dustyRanNum = 0;       ///< the roll for a rock, which grows on 0
     int dustyHealth = 0;
+    engine::Ref<engine::Object> myDusty;
+    bool isNpcHitOnGround = false;          ///< its landing is heard
     std::string groundStr{tags::Untagged};  ///< the tag of the ground, on which a falling body thuds
-    FIELDS(damageMultiplier, isHeadShot, isDusty, dustyHealth, groundStr)
+    FIELDS(damageMultiplier, isHeadShot, isDusty, dustyRanNum, dustyHealth, myDusty, isNpcHitOnGround,
+           groundStr)
 
     void ProcessStruckDamage(std::string_view knockType, int damage, std::string_view atkType);
     /// `burnTime` and `freezeTime` are seconds.
@@ -36,12 +40,9 @@ private:
 
     void CheckHeadShot(std::string_view atkType);
     void React(std::string_view knockType);
-    bool RollsArmour();
+    int RollArmour() const;
     void GrowArmour();
     void CheckHitGround(const engine::Object& other);
-
-    bool isNpcHitOnGround = false;  ///< its landing is heard
-    engine::Ref<engine::Object> myDusty;
 };
 
 }  // namespace Tolvane

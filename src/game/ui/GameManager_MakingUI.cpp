@@ -40,7 +40,7 @@ void GameManager_MakingUI::DisableCanvasMaking() const {
 }
 
 engine::Sequence GameManager_MakingUI::MakingTimeStart(float makingTime) {
-    float deductTime = makingTime;
+    deductTime = makingTime;
     while (deductTime >= 0.0f) {
         makingBar->fill = makingTime > 0.0f ? deductTime / makingTime : 1.0f;
         deductTime -= kFlowSeconds;

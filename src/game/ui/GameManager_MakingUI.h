@@ -11,6 +11,12 @@ namespace Tolvane {
 /// The one progress bar of all timed actions; each of those runs its own timer. During a rest the bar also
 /// hurries the day clock on, and ends the rest.
 class GameManager_MakingUI : public GameComponent {
+public:
+    engine::Ref<engine::Object> canvasMaking;
+    engine::Ref<engine::Image> makingBar;
+    float deductTime = 0.0f;  ///< seconds left
+    FIELDS(canvasMaking, makingBar, deductTime)
+
 private:
     void onEnable() override;
 
@@ -20,8 +26,6 @@ private:
     engine::Sequence MakingTimeStart(float makingTime);
     engine::Sequence FlowTimeChange(float restTime);
 
-    engine::Ref<engine::Object> canvasMaking;
-    engine::Ref<engine::Image> makingBar;
     engine::SequenceHandle fill;
     engine::SequenceHandle rest;
 };

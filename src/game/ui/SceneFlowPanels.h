@@ -42,6 +42,7 @@ private:
 class GameManager_ToggleRespawnUI : public GameComponent {
 public:
     engine::Ref<engine::Object> respawnButton;
+    FIELDS(respawnButton)
 
 private:
     void onEnable() override;

@@ -1,5 +1,7 @@
 #include "game/ui/TabBar.h"
 
+#include <utility>
+
 namespace Tolvane {
 
 void TabBar::onEnable() {
@@ -10,7 +12,7 @@ void TabBar::onEnable() {
 }
 
 void TabBar::OnTabClicked(std::size_t tab) {
-    if (_currentActivePopup == tab) return;
+    if (std::cmp_equal(_currentActivePopup, tab)) return;
     DeactiveAllPopups();
     ActivatePopup(tab);
 }
@@ -22,7 +24,7 @@ void TabBar::DeactiveAllPopups() const {
 void TabBar::ActivatePopup(std::size_t tab) {
     OnActivating(layout.panels[tab]);
     Show(FindUI(layout.container)->find(layout.panels[tab]), true);
-    _currentActivePopup = tab;
+    _currentActivePopup = static_cast<int>(tab);
 }
 
 }  // namespace Tolvane

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +10,10 @@ namespace Tolvane {
 /// A row of buttons that each show one of a container's panels. Until the first click, the scene decides
 /// which is shown.
 class TabBar : public GameComponent {
+public:
+    int _currentActivePopup = 0;  ///< the chosen tab; one past the last until the first click
+    FIELDS(_currentActivePopup)
+
 protected:
     struct Layout {
         std::string_view container;  ///< below "Canvas_UI"
@@ -19,7 +22,9 @@ protected:
         std::vector<std::string_view> panels;  ///< the container's children, in the order of the buttons
     };
 
-    explicit TabBar(Layout described) : layout(std::move(described)) {}
+    explicit TabBar(Layout described) : layout(std::move(described)) {
+        _currentActivePopup = static_cast<int>(layout.panels.size());
+    }
 
     void onEnable() override;
     /// The old panel is hidden and this one is about to be shown.
@@ -31,7 +36,6 @@ private:
     void ActivatePopup(std::size_t tab);
 
     Layout layout;
-    std::optional<std::size_t> _currentActivePopup;
 };
 
 }  // namespace Tolvane

@@ -79,7 +79,9 @@ TEST_F(DayAndDeath, TwoLethalHitsAreOneDeathAndOneRevive) {
     EXPECT_FALSE(shown("ButtonCloseCanvas") || shown("ButtonSettings"));
     EXPECT_EQ(text("TextReviveCurrent"), "9");
 
-    play("tap ButtonPlayerRespawn\nframes 3");
+    play("tap ButtonPlayerRespawn");
+    master().CallEventPlayerRespawn();  // a second finger on the same button
+    frames(3);
     EXPECT_FALSE(master().isGameOver || master().isMoveStop || master().isPaused);
     EXPECT_EQ(master().revive, 8);
 

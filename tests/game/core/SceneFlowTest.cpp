@@ -51,13 +51,15 @@ TEST_F(SceneFlow, ResumingANewGameThatNeverSavedStartsItAgain) {
     EXPECT_EQ(clock().todayDate, 1);
 }
 
-TEST_F(SceneFlow, AnUnknownSavedFloorResumesInTheStorage) {
+TEST_F(SceneFlow, AnUnknownSavedFloorAndLanguageResumeInTheStorageInEnglish) {
     startFloor();
     store().setString("IsResumeScene", "Roof");
+    store().setString("IsCheckLanguage", "Latin");
     frames(1);
     launch();
-    play("frames 3\ntap ButtonResume\nframes 6");
+    play("tap ButtonResume\nframes 6");
     EXPECT_EQ(world().sceneName(), "Storage Floor Scene");
+    EXPECT_EQ(master().isLanguage, languages::English);
 }
 
 TEST_F(SceneFlow, AFloorChangeStraightAfterAResumeIsNoResume) {

@@ -1,6 +1,7 @@
 // How zombies find the player and attack.
 
 #include "engine/physics/Physics.h"
+#include "game/enemies/Enemy_Master.h"
 #include "game/enemies/ZombieTest.h"
 #include "game/player/Player_Master.h"
 #include "game/player/controller/StateManager.h"
@@ -79,6 +80,37 @@ TEST_F(ZombieHunt, TheMusicChangesWithTheFirstPursuerAndTheLast) {
     second.hit(knockTypes::KnockUpper, 1000);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(game.isNpcPursueCount, 0);
+}
+
+TEST_F(ZombieHunt, OnlyAnEnragedZombieCallsItsAlliesToWhatItSees) {
+    for (const bool enraged : {false, true}) {
+        setFogFull(enraged);
+        Zombie& lookout = spawn("AA_A", 8);
+        Zombie& ally = spawn("AA_A", 14, kFacingAway);
+        ally.brain->myEnemyLayers = {};
+        ally.brain->waypoints = {object("North")};
+        lookout.brain->ranSenseMin = 1;
+        ASSERT_TRUE(reaches(lookout, "Pursue"));
+        EXPECT_EQ(ally.state(), enraged ? "Alert" : "Patrol");
+        EXPECT_EQ(distance(ally.brain->locationOfInterest, player().position()) < 0.1f, enraged);
+        lookout.hub->object().destroy();
+        ally.hub->object().destroy();
+        watch(0.1f);
+    }
+}
+
+TEST_F(ZombieHunt, AnEnragedZombieThatHasSniffedThePlayerOutSendsItsAlertedAlliesBack) {
+    setFogFull(true);
+    Zombie& lookout = spawn("AA_A", 8);
+    Zombie& ally = spawn("AA_A", 14, kFacingAway);
+    ally.brain->myEnemyLayers = {};
+    ally.brain->waypoints = {object("North")};
+    lookout.brain->ranSenseMax = 0;
+    ASSERT_TRUE(reaches(lookout, "Sense"));
+    ASSERT_EQ(ally.state(), "Alert");
+    ASSERT_TRUE(reaches(lookout, "Pursue", 2));
+    EXPECT_EQ(ally.state(), "Patrol");
+    EXPECT_EQ(ally.brain->locationOfInterest, engine::kZero);
 }
 
 TEST_F(ZombieHunt, FogAndTheLastDayEnrageAllButTheBomber) {
@@ -210,6 +242,20 @@ TEST_F(ZombieHunt, TheGrenadierBombsFromAfarFleesFromNearAndStrikesAtArmsLength)
     EXPECT_TRUE(reaches(zombie, "Flee", 3));
 }
 
+TEST_F(ZombieHunt, TheGrenadierAndTheGunmanLandABlowOnAPlayerAtArmsLength) {
+    for (const char* id : {"AE_A", "E"}) {
+        wounds.clear();
+        player().setPosition(kPlayerStart);
+        Zombie& zombie = spawn(id, 1.1f);
+        ASSERT_TRUE(watchUntil([&] { return !wounds.empty(); }))
+            << id << testing::PrintToString(zombie.history);
+        EXPECT_EQ(zombie.state(), "MeleeAttack") << id;
+        EXPECT_THAT(wounds, testing::ElementsAre(zombie.brain->meleeAttackDamage)) << id;
+        zombie.hub->object().destroy();
+        watch(2);
+    }
+}
+
 TEST_F(ZombieHunt, TheGunmansShotsStaggerButCostNoHealth) {
     Zombie& zombie = spawn("E", 8);
     ASSERT_TRUE(watchUntil([&] { return playerStates().hitUpper; }));
@@ -232,6 +278,18 @@ TEST_F(ZombieHunt, TheGunmanHidesBehindCoverWhenPressed) {
     EXPECT_TRUE(zombie.passedThrough("CoverFind"));
     EXPECT_GT(zombie.hub->position().z, object("Screen").position().z);
     EXPECT_TRUE(watchUntil([&] { return zombie.state() != "Covering"; }, 4));
+}
+
+TEST_F(ZombieHunt, TheGeneralEnemyHubChangesItsTargetOnlyAfterItsHandlersHaveRun) {
+    Enemy_Master hub;
+    std::vector<bool> hadTarget;
+    hub.EventEnemySetNavTarget.subscribe(
+        &hub, [&](engine::Ref<engine::Object>) { hadTarget.push_back(bool(hub.myTarget)); });
+    hub.EventEnemyLostTarget.subscribe(&hub, [&] { hadTarget.push_back(bool(hub.myTarget)); });
+    hub.CallEventEnemySetNavTarget(player());
+    hub.CallEventEnemyLostTarget();
+    EXPECT_THAT(hadTarget, testing::ElementsAre(false, true));
+    EXPECT_FALSE(hub.myTarget);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ TEST_P(EachZombie, ReactsToEachKindOfHitRecoversAndDiesOnce) {
         frames(2);
         return zombie.brain->npcAnimator->state(layer).is(motion);
     };
+    const auto wears = [&](std::string_view effect) {
+        return zombie.hub->object().findDescendant(effect)->children().front()->isActive();
+    };
 
     zombie.bone().ProcessStruckDamage(knockTypes::KnockUpper, 1, attackTypes::GunType);
     EXPECT_TRUE(plays(npcMotions::StruckUpper, npcMotions::SpineLayer));
@@ -54,11 +57,14 @@ TEST_P(EachZombie, ReactsToEachKindOfHitRecoversAndDiesOnce) {
     EXPECT_EQ(zombie.passedThrough("KnockDown"), !zombie.brain->hasNpcNotDown);
 
     zombie.bone().ProcessBurnDamage(1, attackTypes::FireType, 3);
+    EXPECT_EQ(wears("BodyBurn"), zombie.hub->isCanBurn);
     EXPECT_TRUE(recovers(3.1f));
     EXPECT_EQ(zombie.health->npcHealth, zombie.hub->isCanBurn ? 1000 - 4 - 3 * 20 : 1000 - 4);
 
-    watch(1);
+    watch(1.1f);
+    EXPECT_FALSE(wears("BodyBurn"));
     zombie.bone().ProcessFreezeDamage(1, attackTypes::FreezeType, 3);
+    EXPECT_EQ(wears("BodyFreeze"), zombie.hub->isCanFreeze);
     watch(1);
     const engine::Vec3 head = zombie.brain->headTrans->position();
     watch(1);
@@ -220,6 +226,20 @@ TEST_F(ZombieHurt, AnAttackCutShortDoesNotRootIt) {
 }
 
 // --- By touch ---
+
+TEST_F(ZombieHurt, OneThatIsDoneForStandsFacingItsFinisherEvenAfterAHit) {
+    Zombie& zombie = raise("AA_A", 3, kFacingAway);
+    zombie.bone().ProcessDone(player());
+    zombie.hit(knockTypes::KnockUpper);
+    zombie.brain->ActivateDoneState();
+    watch(1);
+    const engine::Vec3 place = zombie.hub->position();
+    zombie.hit(knockTypes::KnockUpper);
+    watch(4);
+    EXPECT_EQ(zombie.state(), "Done");
+    EXPECT_LT(distance(zombie.hub->position(), place), 0.1f);
+    EXPECT_LT(dot(zombie.hub->object().forward(), player().forward()), -0.99f);
+}
 
 TEST_F(ZombieHurt, ThePlayerChokesAnUnawareZombieToDeath) {
     Zombie& zombie = raise("AA_A", 1.5f, kFacingAway);

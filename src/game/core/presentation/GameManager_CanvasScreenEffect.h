@@ -10,6 +10,15 @@ namespace Tolvane {
 
 /// The full-screen overlays and the eyelids. Their ramps take one step a frame, paused or not.
 class GameManager_CanvasScreenEffect : public GameComponent {
+public:
+    /// The alpha of each overlay.
+    float secondsHurtImgHide = 0.0f;
+    float secondsOnceImgHide = 0.0f;  ///< recovery
+    float secondsPauseImgHide = 0.0f;
+    float halfSightHide = 0.0f;
+    float dissolveLevel = 0.0f;  ///< the levels above 1 hold the screen black
+    FIELDS(secondsHurtImgHide, secondsOnceImgHide, secondsPauseImgHide, halfSightHide, dissolveLevel)
+
 private:
     /// Alpha per frame up and down, and the level where the way up ends.
     struct Ramp {
@@ -19,8 +28,8 @@ private:
     };
     struct Overlay {
         Ramp ramp;
+        float& alpha;
         engine::Ref<engine::Image> image = {};
-        float alpha = 0.0f;
         engine::SequenceHandle running = {};
 
         void SetAlpha(float level);
@@ -48,11 +57,11 @@ private:
     engine::Sequence CoruFall(Overlay* overlay);
     engine::Sequence CoruBlink(float from, float to);
 
-    Overlay hurt{.ramp = {0.2f, 0.8f, 0.01f}};
-    Overlay recovery{.ramp = {0.1f, 0.6f, 0.005f}};
-    Overlay pause{.ramp = {0.5f, 0.4f, 0.1f}};
-    Overlay dissolve{.ramp = {0.01f, 2.0f, 0.02f}};  ///< the levels above 1 hold the screen black
-    Overlay halfSight{.ramp = {0.05f, 1.0f, 0.05f}};
+    Overlay hurt{.ramp = {0.2f, 0.8f, 0.01f}, .alpha = secondsHurtImgHide};
+    Overlay recovery{.ramp = {0.1f, 0.6f, 0.005f}, .alpha = secondsOnceImgHide};
+    Overlay pause{.ramp = {0.5f, 0.4f, 0.1f}, .alpha = secondsPauseImgHide};
+    Overlay dissolve{.ramp = {0.01f, 2.0f, 0.02f}, .alpha = dissolveLevel};
+    Overlay halfSight{.ramp = {0.05f, 1.0f, 0.05f}, .alpha = halfSightHide};
     engine::SequenceHandle blink;
 };
 

@@ -93,7 +93,7 @@ void GameManager_GeneralAudioManager::ChangeBattleBgm() {
 void GameManager_GeneralAudioManager::PlayAlone(Source source, const engine::Clip& clip) {
     StopAllBut(source);
     source->clip = clip;
-    source->volume = 0.0f;
+    source->volume = temBgmVol = 0.0f;
     source->play();
     restart(fade, CoruFadeIn(source));
 }
@@ -113,9 +113,9 @@ void GameManager_GeneralAudioManager::StopAllBut(Source spared) const {
 engine::Sequence GameManager_GeneralAudioManager::CoruFadeIn(Source source) {
     co_await nextFrame();
     do {
-        source->volume = std::min(source->volume + kCalmRise, bgmVol);
+        source->volume = temBgmVol = std::min(temBgmVol + kCalmRise, bgmVol);
         co_await FadeStep();
-    } while (source->volume < bgmVol);
+    } while (temBgmVol < bgmVol);
 }
 
 engine::Sequence GameManager_GeneralAudioManager::CoruCrossFade(Source incoming, Source outgoing) {

@@ -15,8 +15,9 @@ namespace Tolvane {
 /// Chooses and fades the music from the state of the game, and plays the game-wide one-shot sounds.
 class GameManager_GeneralAudioManager : public GameComponent {
 public:
-    float bgmVol = 0.0f;   ///< the setting: where every fade ends
-    float pastVol = 0.0f;  ///< how far the last battle track got; it fades out from there
+    float bgmVol = 0.0f;     ///< the setting: where every fade ends
+    float temBgmVol = 0.0f;  ///< how far the menu music or the ambience has faded in
+    float pastVol = 0.0f;    ///< how far the last battle track got; it fades out from there
 
     engine::Clip ambientNorSoundClips, ambientFogSoundClips, ambientLastDaySoundClips;
     engine::Clip battleNorSoundClips, battleNorPursueSoundClips;
@@ -29,7 +30,7 @@ public:
     engine::Clip battlePursueStartSoundClips, battlePursueEndSoundClips;
     std::vector<engine::Clip> restSoundClips;
 
-    FIELDS(bgmVol, pastVol, ambientNorSoundClips, ambientFogSoundClips, ambientLastDaySoundClips,
+    FIELDS(bgmVol, temBgmVol, pastVol, ambientNorSoundClips, ambientFogSoundClips, ambientLastDaySoundClips,
            battleNorSoundClips, battleNorPursueSoundClips, battleFogSoundClips, battleFogPursueSoundClips,
            battleLastDayPursueSoundClips, battleEndNorSoundClips, battleEndFogSoundClips, errorSoundClips,
            clickSoundClips, closeSoundClips, mainClickSoundClips, experienceMaxSoundClips, levelUpSoundClips,

@@ -26,8 +26,8 @@ public:
     bool checkDepthOfField = false;
     bool checkOcclusion = false;
     int currentLimitFrames = 0;  ///< frames a second
-    FIELDS(checkLimitFrames, checkGraphicsEffect, checkLenzDirt, checkBloom, checkDepthOfField,
-           checkOcclusion, currentLimitFrames)
+    FIELDS_EXTENDING(TabBar, checkLimitFrames, checkGraphicsEffect, checkLenzDirt, checkBloom,
+                     checkDepthOfField, checkOcclusion, currentLimitFrames)
 
     GameManager_Settings();
 

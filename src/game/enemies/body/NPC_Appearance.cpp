@@ -26,14 +26,33 @@ void NPC_Appearance::onUpdate() {
     skin->rim = rim.withAlpha(engine::moveTowards(skin->rim.a, rim.a, deltaTime() / fadeSeconds));
 }
 
-void NPC_BodyEffect::Last(float duration) {
-    after(seconds(duration), &NPC_BodyEffect::End);
+void NPC_BodyEffect::Wear(engine::Ref<engine::Object> bone, float duration) {
+    wornOn = bone;
+    turnOnBone = inverse(bone->rotation());  // it starts upright, and falls with the body
+    onLateUpdate();
+    object().setActive(true);
+    restart(wearing, CoruWear(duration));
 }
 
-void NPC_BodyEffect::End() {
-    for (const auto& particles : object().getAllInChildren<engine::ParticleSystem>()) particles->stop();
-    for (const auto& mesh : object().getAllInChildren<engine::MeshRenderer>()) mesh->setEnabled(false);
-    object().destroy(kAfterglowSeconds);
+void NPC_BodyEffect::onLateUpdate() {
+    object().setPose(wornOn->position(), wornOn->rotation() * turnOnBone);
+}
+
+engine::Sequence NPC_BodyEffect::CoruWear(float duration) {
+    SetAlive(true);
+    co_await seconds(duration);
+    SetAlive(false);
+    co_await seconds(kAfterglowSeconds);
+    object().setActive(false);
+}
+
+void NPC_BodyEffect::SetAlive(bool alive) const {
+    if (const auto mesh = get<engine::MeshRenderer>()) mesh->setEnabled(alive);
+    if (alive) {
+        get<engine::ParticleSystem>()->play();
+    } else {
+        get<engine::ParticleSystem>()->stop();
+    }
 }
 
 }  // namespace Tolvane

@@ -22,14 +22,20 @@ private:
     void onUpdate() override;
 };
 
-/// Fire or ice on a zombie's body, which removes itself.
+/// Fire or ice on a zombie's body, on an object that is hidden until it is worn.
 class NPC_BodyEffect : public engine::Component {
 public:
-    /// Ends after `duration` seconds; its particles get one more to die away.
-    void Last(float duration);
+    /// Clings to `bone` for `duration` seconds from now; its particles get one more to die away.
+    void Wear(engine::Ref<engine::Object> bone, float duration);
 
 private:
-    void End();
+    void onLateUpdate() override;
+    engine::Sequence CoruWear(float duration);
+    void SetAlive(bool alive) const;
+
+    engine::Ref<engine::Object> wornOn;
+    engine::Quat turnOnBone = engine::kNoRotation;
+    engine::SequenceHandle wearing;
 };
 
 }  // namespace Tolvane
