@@ -1,6 +1,7 @@
 #include "autoplay/Campaign.h"
 
 #include "autoplay/Order.h"
+#include "engine/physics/Collider.h"
 #include "game/floors/GameManager_ToggleFloorUI.h"
 #include "game/floors/Stage_EnableStage.h"
 #include "game/floors/Stage_Master.h"
@@ -13,7 +14,8 @@ namespace {
 
 constexpr int kMostFailuresInARow = 40;
 constexpr int kEscapeDay = GameManager_TodayDate::kEscapeDay;
-constexpr float kHourToMakeForTheCar = 0.3f;  ///< of the day before
+constexpr std::string_view kCar = "Car_Exit";
+constexpr float kHourToGoHome = 0.3f;  ///< of the day before
 
 // Seconds.
 constexpr float kBreath = 1.0f;
@@ -25,6 +27,15 @@ constexpr float kHealBelow = 0.6f;  ///< of the maximum
 constexpr float kTiredMind = 12.0f;
 constexpr float kWorthARest = 8.0f;  ///< of mind missing
 constexpr float kTileReach = 1.5f;   ///< metres
+
+/// That stage lies behind the exit doors.
+bool holdsTheCar(const Object& stage) {
+    const Ref<Object> car = stage.world().findNamed(kCar);
+    const BoxCollider& inside = *stage.find<BoxCollider>("CheckInsideTrigger");
+    if (!car) return false;
+    const Vec3 offset = flat(inside.object().toLocalPoint(car->position()) - inside.center);
+    return all(lessThan(abs(offset), inside.size / 2.0f));
+}
 
 }  // namespace
 
@@ -206,7 +217,8 @@ bool Campaign::enterArmedStage() {
     for (const Ref<Object>& stage : senses_.tagged(tags::Stage)) {
         const Stage_Master& master = *stage->get<Stage_Master>();
         const Objects& floor = stage->get<Stage_EnableStage>()->listFloor;
-        if (master.canNpcSpawn && !master.isInPlayer) tiles.insert(tiles.end(), floor.begin(), floor.end());
+        if (master.canNpcSpawn && !master.isInPlayer && !holdsTheCar(*stage))
+            tiles.insert(tiles.end(), floor.begin(), floor.end());
     }
     const Ref<Object> tile = senses_.nearest(tiles);
     if (!tile) return false;
@@ -229,15 +241,17 @@ void Campaign::travelTo(std::string_view floor) {
 // --- The end ---
 
 bool Campaign::isTimeToEscape() const {
-    return static_cast<float>(senses_.day() + 1) + senses_.hour() > kEscapeDay + kHourToMakeForTheCar;
+    return static_cast<float>(senses_.day() + 1) + senses_.hour() > kEscapeDay + kHourToGoHome;
 }
 
 void Campaign::escape() {
-    if (senses_.isOn(floors::StorageFloor) && den_.restock()) return;
-    if (!senses_.isOn(floors::ParkingFloor)) return travelTo(floors::ParkingFloor);
-    if (senses_.day() < kEscapeDay) return hands_.wait(kBreath);
-    diary_.note("makes for the car");
-    legs_.use(game_.object("Car_Exit"));
+    if (!senses_.isOn(floors::StorageFloor)) return travelTo(floors::StorageFloor);
+    if (senses_.day() == kEscapeDay) {
+        diary_.note("makes for the car");
+        legs_.use(game_.object(kCar));
+    } else if (!chores_.healIfDue(1.0f) && !den_.restock() && !forager_.forage()) {
+        hands_.wait(kBreath);
+    }
 }
 
 }  // namespace autoplay
