@@ -16,6 +16,7 @@ namespace Tolvane {
 using namespace engine;
 
 REGISTER_COMPONENT(Item_UI);
+REGISTER_COMPONENT(ItemInformationPanel);
 REGISTER_COMPONENT(Item_AmmoUI);
 
 namespace {
@@ -158,6 +159,10 @@ void Item_UI::SellItemInformation() {
     if (!holder || !holder->hasTag(tags::RoomStorage)) return;
     object().setActive(true);
     itemMaster->CallEventItemSell();
+}
+
+void ItemInformationPanel::onEnable() {
+    listen(GameMaster()->EventCloseCurrentCanvas, [this] { object().setActive(false); });
 }
 
 void Item_AmmoUI::onEnable() {

@@ -35,6 +35,11 @@ private:
     void FillStats(const engine::Object& stats) const;
 };
 
+/// On the shared information panel: it closes along with the popup that it was opened from.
+class ItemInformationPanel : public GameComponent {
+    void onEnable() override;
+};
+
 /// The icon and the ammunition count among the item's own controls.
 class Item_AmmoUI : public ItemComponent {
 public:

@@ -198,7 +198,8 @@ TEST_F(ItemLife, TheInformationPanelFitsTheItemAndItsPlace) {
     showInformation(take("Axe"));
     EXPECT_THAT(buttons(), testing::ElementsAre("Close"));
     EXPECT_EQ(sliders(), 2U);
-    play("tap 'Scroll View Close Button/Content/[0]'");
+    get<GameManager_Master>("@GameManager").CallEventCloseCurrentCanvas();
+    EXPECT_EQ(play("shown CanvasItemInformation"), false);
 
     const ObjectRef kit = take("Health");
     object("Air").setTag(tags::RoomStorage);
