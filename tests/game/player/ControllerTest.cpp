@@ -89,7 +89,8 @@ TEST_P(BothInputsTest, WalksRoundAWallToAnItemAndPicksItUp) {
 TEST_P(BothInputsTest, AimPutsTheViewOnATargetBehindThePlayer) {
     play("aim Lift");
     const Object& lens = object("@MainCamera");
-    EXPECT_LT(angleBetween(lens.forward(), playtest::Pilot::centerOf(object("Lift")) - lens.position()), 1.0f);
+    EXPECT_LT(angleBetween(lens.forward(), playtest::Pilot::centerOf(object("Lift")) - lens.position()),
+              1.0f);
     EXPECT_LT(length(flat(body().position())), 0.01f);
 }
 
@@ -111,6 +112,32 @@ TEST_P(BothInputsTest, EveryHudPanelOpensAndCloses) {
     }
     use("ButtonCrouch", "C");
     EXPECT_TRUE(states().crouching) << "the crouch button outlives the movement lock";
+}
+
+TEST_P(BothInputsTest, GetsAboutTheStorageFloorAndUsesWhatIsThere) {
+    startFloor();
+    const auto visit = [&](std::string_view thing, std::string_view panel) {
+        play("walk ", thing);
+        use("ButtonEquip", "E");
+        EXPECT_TRUE(shown(panel)) << thing;
+        use("ButtonCloseCanvas", "Escape");
+        wait(0.3f);
+    };
+    visit("Room_Bed", "CanvasBed");
+    visit("Room_Bench", "CanvasBenchPopup");
+
+    play("walk DoorC_Storage");
+    use("ButtonEquip", "E");
+    EXPECT_TRUE(endsByItself());
+    wait(1);
+    visit("@Elevator", "CanvasElevatorUI");
+
+    const Object& wall = object("@Vaulting");
+    stand(flat(wall.position() - wall.forward() * 0.6f), wall.forward());
+    use("ButtonVaulting", "Space");
+    EXPECT_TRUE(endsByItself());
+    wait(0.5f);
+    EXPECT_GT(wall.toLocalPoint(body().position()).z, 0.4f);
 }
 
 TEST_F(ControllerTest, TheCameraStaysOutOfWallsAllTheWayRound) {
