@@ -2,7 +2,6 @@
 
 #include "autoplay/Order.h"
 #include "engine/physics/Collider.h"
-#include "game/floors/GameManager_ToggleFloorUI.h"
 #include "game/floors/Stage_EnableStage.h"
 #include "game/floors/Stage_Master.h"
 
@@ -20,9 +19,9 @@ constexpr float kHourToGoHome = 0.3f;  ///< of the day before
 // Seconds.
 constexpr float kBreath = 1.0f;
 constexpr float kLongestPrompt = 10.0f;
-constexpr float kLongestTrip = 25.0f;
 
 constexpr float kFogMargin = 4.0f;
+constexpr float kFogOfAnOuting = 12.0f;
 constexpr float kHealBelow = 0.6f;  ///< of the maximum
 constexpr float kTiredMind = 12.0f;
 constexpr float kWorthARest = 8.0f;  ///< of mind missing
@@ -120,7 +119,7 @@ std::optional<Outcome> Campaign::takeTurn() {
     const GameManager_Master& master = senses_.master();
     if (master.isMoveStop) return answerPanel();
 
-    if (settings_.idle || game_.world().time().scale != 1.0f) {
+    if (settings_.idle || master.isExiting || game_.world().time().scale != 1.0f) {
         hands_.wait(kBreath);
     } else if (!senses_.zombies().empty()) {
         diary_.note(concat("fights ", senses_.zombies().size()));
@@ -182,9 +181,12 @@ void Campaign::spendTimeAtHome() {
     if (den_.restock()) return diary_.note("restocked");
     if (senses_.mind().missing() > kWorthARest && !senses_.hall().isFogFull) return den_.rest();
     if (forager_.forage()) return;
-    if (senses_.fog().missing() > 3.0f * kFogMargin && !needsHome() && enterArmedStage()) return;
+    if (!senses_.hall().isFogFull && !isHurt() && enterArmedStage()) return;
+    const std::string_view floor = huntingGround();
+    if (!senses_.player().hasFuse && senses_.fog(floor).missing() < kFogOfAnOuting)
+        return hands_.wait(kBreath);
     dayOfSettingOut_ = senses_.day();
-    travelTo(huntingGround());
+    travelTo(floor);
 }
 
 void Campaign::spendTimeAway() {
@@ -197,18 +199,20 @@ void Campaign::spendTimeAway() {
     travelTo(floors::StorageFloor);
 }
 
+bool Campaign::isHurt() const {
+    return senses_.health().share() < kHealBelow;
+}
+
 bool Campaign::needsHome() const {
-    const bool isHurt = senses_.health().share() < kHealBelow;
     const float damageLeft = senses_.damageLeft(ItemKind::Gun) + senses_.damageLeft(ItemKind::Melee);
-    return isHurt || damageLeft < damagePerDay(senses_.day()) / 2.0f;
+    return isHurt() || damageLeft < damagePerDay(senses_.day()) / 2.0f;
 }
 
 /// The floor that was unlocked last: the richest.
 std::string_view Campaign::huntingGround() const {
-    const auto& levels = senses_.master().get<GameManager_ToggleFloorUI>()->isFloorLevel;
-    return std::ranges::max(floors::All, {}, [&](std::string_view floor) {
-        const bool isOpen = senses_.isUnlocked(floor) && floor != floors::StorageFloor;
-        return isOpen ? levels[static_cast<std::size_t>(IndexOf(floors::All, floor))] : 0;
+    return std::ranges::max(floors::All, {}, [this](std::string_view floor) {
+        const int level = senses_.levelFor(floor);
+        return level <= senses_.player().playerLevel && floor != floors::StorageFloor ? level : 0;
     });
 }
 
@@ -233,8 +237,6 @@ void Campaign::travelTo(std::string_view floor) {
     legs_.use(*senses_.nearest(senses_.tagged(senses_.hall().isFogFull ? tags::Stairs : tags::Elevator)));
     hands_.tap(concat("CanvasElevatorUI/Button", floor));
     hands_.tap(concat("CanvasElevatorUI/Panel", floor, "UI/ButtonYesFloor"));
-    hands_.wait(kBreath);
-    hands_.waitUntil([this] { return !senses_.master().isExiting; }, kLongestTrip);
     hands_.wait(kBreath);
 }
 

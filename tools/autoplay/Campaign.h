@@ -41,6 +41,7 @@ private:
     void escape();
 
     bool isTimeToEscape() const;
+    bool isHurt() const;
     bool needsHome() const;
     std::string_view huntingGround() const;
     bool enterArmedStage();

@@ -110,8 +110,7 @@ bool Fighter::isWorthBullets() const {
                senses_.zombies(),
                [](const Ref<Object>& zombie) {
                    const NPC_StatePattern& brain = *zombie->get<NPC_StatePattern>();
-                   return brain.npcMaster->isDusted || brain.hasSelfBomb || brain.hasGrenadeAttack ||
-                          brain.hasRangeAttack || brain.hasNpcNotDown;
+                   return brain.npcMaster->isDusted || brain.hasSelfBomb || brain.hasGrenadeAttack;
                });
 }
 

@@ -21,6 +21,7 @@ constexpr float kOnTarget = 3.0f;  ///< degrees
 // Metres.
 constexpr float kLeastHeadway = 0.4f;  ///< in a second
 constexpr float kDoorHalfWidth = 1.1f;
+constexpr float kProbeStep = 1.0f;
 constexpr float kFarthestFromMesh = 2.0f;
 
 float distanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
@@ -99,8 +100,25 @@ bool Legs::passDoorTowards(Vec3 goal) {
     }
     // Whatever else is in the way opens by itself.
     const Vec3 before = senses_.position();
-    follow(path->corners);
+    if (!follow(openPartOf(path->corners))) sidestep();
+    hands_.wait(kDoorSwingSeconds);
     return distance(before, senses_.position()) > kLeastHeadway;
+}
+
+// The route itself will not do: it also passes through the leaves of doors that stand open.
+Legs::Route Legs::openPartOf(const Route& route) const {
+    auto& navigation = game_.world().system<Navigation>();
+    Route open;
+    Vec3 point = route.front();
+    for (const Vec3 corner : route) {
+        while (point != corner) {
+            point = moveTowards(point, corner, kProbeStep);
+            const auto path = navigation.findPath(senses_.position(), point);
+            if (!path || !path->complete) return open;
+            open = path->corners;
+        }
+    }
+    return open;
 }
 
 Ref<Object> Legs::firstShutDoorOn(const Route& route) const {

@@ -34,6 +34,8 @@ private:
     /// Takes the player through the next shut door towards the goal; false if there is none.
     bool passDoorTowards(engine::Vec3 goal);
     engine::Ref<engine::Object> firstShutDoorOn(const Route& route) const;
+    /// The way to the last point of the route that can be reached with the doors as they are.
+    Route openPartOf(const Route& route) const;
     bool lookAt(engine::Object& target);
     void step();
 

@@ -9,8 +9,8 @@ namespace autoplay {
 namespace {
 
 // The best first.
-constexpr std::string_view kGuns[] = {"Hmg",     "ShotgunA", "M64",      "Smg3",  "Magnum",
-                                      "Shotgun", "Smg",      "Revolver", "Pistol"};
+constexpr std::string_view kGuns[] = {"Hmg",     "M64", "ShotgunA", "Smg3",  "Magnum",
+                                      "Shotgun", "Smg", "Revolver", "Pistol"};
 constexpr std::string_view kBlades[] = {"LongSword", "Catana", "Machete", "Crowbar", "Hammer"};
 
 const Room_BuyResource& offerOf(const Senses& senses, std::string_view resource) {
@@ -25,15 +25,15 @@ Order::Order(const Senses& senses, const Object& bench)
     for (const std::string_view name : resources::All) stock_.emplace(name, senses.resource(name));
     const float daily = damagePerDay(senses.day());
 
-    wantSupply("Fuse", 2);
-    wantWeapons(kGuns, ItemKind::Gun, daily);
-    wantSupply("Health", 2);
     wantSupply("Fuse", 3);
-    wantWeapons(kBlades, ItemKind::Melee, daily / 2.0f);
-    wantWeapons(kGuns, ItemKind::Gun, daily * 3.0f);
+    wantWeapons(kBlades, ItemKind::Melee, daily / 4.0f);
+    wantSupply("Health", 2);
+    wantWeapons(kGuns, ItemKind::Gun, daily);
+    wantSupply("Fuse", 4);
+    wantWeapons(kBlades, ItemKind::Melee, daily);
     wantSupply("Mexit", 1);
     wantSupply("Health", 4);
-    wantSupply("Fuse", 4);
+    wantWeapons(kGuns, ItemKind::Gun, daily * 2.0f);
 }
 
 void Order::wantSupply(std::string_view item, int count) {

@@ -19,6 +19,10 @@ namespace {
 
 constexpr float kPelletsInAShell = 10.0f;
 
+std::size_t indexOf(std::string_view floor) {
+    return static_cast<std::size_t>(IndexOf(floors::All, floor));
+}
+
 }  // namespace
 
 const GameManager_Master& Senses::master() const {
@@ -32,14 +36,12 @@ float Senses::hour() const {
     return clock.todayTime / clock.oneDayTime;
 }
 
-Gauge Senses::fog() const {
-    const std::size_t floor = hall().FloorIndex();
-    return {hall().currentFog[floor], static_cast<float>(hall().maxFog[floor])};
+Gauge Senses::fog(std::string_view floor) const {
+    return {hall().currentFog[indexOf(floor)], static_cast<float>(hall().maxFog[indexOf(floor)])};
 }
 
-bool Senses::isUnlocked(std::string_view floor) const {
-    const auto index = static_cast<std::size_t>(IndexOf(floors::All, floor));
-    return player().playerLevel >= master().get<GameManager_ToggleFloorUI>()->isFloorLevel[index];
+int Senses::levelFor(std::string_view floor) const {
+    return master().get<GameManager_ToggleFloorUI>()->isFloorLevel[indexOf(floor)];
 }
 
 Objects Senses::zombies() const {

@@ -37,8 +37,10 @@ public:
     int day() const { return Tolvane::GameManager_TodayDate::_instance->todayDate; }
     /// How much of the day has passed, 0 to 1.
     float hour() const;
-    Gauge fog() const;
-    bool isUnlocked(std::string_view floor) const;
+    Gauge fog(std::string_view floor) const;
+    Gauge fog() const { return fog(hall()._hallFloor); }
+    /// The level that unlocks it.
+    int levelFor(std::string_view floor) const;
     /// The living ones.
     Objects zombies() const;
     Objects tagged(std::string_view tag) const { return game_.world().findAllTagged(tag); }
