@@ -31,7 +31,7 @@ void Collider::onPoseChanged() {
 }
 
 void Collider::onParentChanged() {
-    if (entry_) physics().colliders_->noteReparented(*entry_);
+    if (entry_) physics().colliders_->relink(*entry_);
 }
 
 Volume BoxCollider::volume() const {

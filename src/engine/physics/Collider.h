@@ -60,6 +60,7 @@ private:
     void onDisable() override;
     void onPoseChanged() override;
     void onParentChanged() override;
+    void onLayerChanged() override { onParentChanged(); }
 
     ColliderEntry* entry_ = nullptr;  ///< while running
 };

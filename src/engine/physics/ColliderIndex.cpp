@@ -21,9 +21,9 @@ btDbvtVolume boundsOf(const Volume& volume) {
 
 }  // namespace
 
-ColliderIndex::ColliderIndex(const Project& project) {
-    for (Layer layer = 0; layer < std::ssize(project.layers); ++layer)
-        contactMasks_[layer] = project.contactMask(layer);
+ColliderIndex::ColliderIndex(const Project& project)
+    : layerCount_(static_cast<Layer>(project.layers.size())) {
+    for (Layer layer = 0; layer < layerCount_; ++layer) contactMasks_[layer] = project.contactMask(layer);
 }
 
 ColliderEntry& ColliderIndex::add(Collider& collider) {
@@ -35,21 +35,21 @@ ColliderEntry& ColliderIndex::add(Collider& collider) {
 
 void ColliderIndex::remove(ColliderEntry& entry) {
     unlink(entry);
-    if (entry.stale) std::erase(stale_, &entry);
     entries_.erase(std::ranges::lower_bound(entries_, entry.serial, {}, &ColliderEntry::serial));
 }
 
 void ColliderIndex::noteMoved(ColliderEntry& entry) {
-    if (!std::exchange(entry.stale, true)) stale_.push_back(&entry);
+    if (!std::exchange(entry.stale, true)) groups_[entry.layer].stale.push_back(&entry);
 }
 
-void ColliderIndex::noteReparented(ColliderEntry& entry) {
+void ColliderIndex::relink(ColliderEntry& entry) {
     unlink(entry);
     link(entry);
     noteMoved(entry);
 }
 
 void ColliderIndex::link(ColliderEntry& entry) {
+    entry.layer = entry.collider.object().layer();
     entry.body = nullptr;
     entry.topBody = nullptr;
     for (Ref<Object> at = entry.collider.object(); at; at = at->parent()) {
@@ -63,27 +63,33 @@ void ColliderIndex::link(ColliderEntry& entry) {
 
 void ColliderIndex::unlink(ColliderEntry& entry) {
     treeOf(entry).remove(entry.leaf);
+    if (std::exchange(entry.stale, false)) std::erase(groups_[entry.layer].stale, &entry);
     if (!entry.body) return;
     std::vector<ColliderEntry*>& siblings = byBody_[entry.body];
     std::erase(siblings, &entry);
     if (siblings.empty()) byBody_.erase(entry.body);
 }
 
-void ColliderIndex::refresh() {
-    for (ColliderEntry* entry : stale_) {
-        entry->stale = false;
-        const Volume volume = entry->collider.volume();
-        if (volume.hasPoseOf(entry->volume) && volume.hasSizeOf(entry->volume)) continue;
-        entry->volume = volume;
-        ++entry->moves;
-        btDbvtVolume bounds = boundsOf(volume);
-        treeOf(*entry).update(entry->leaf, bounds, kLeafSlack);
+void ColliderIndex::refresh(LayerMask layers) {
+    for (Layer layer = 0; layer < layerCount_; ++layer) {
+        if (!layers.contains(layer)) continue;
+        for (ColliderEntry* entry : groups_[layer].stale) refresh(*entry);
+        groups_[layer].stale.clear();
     }
-    stale_.clear();
+}
+
+void ColliderIndex::refresh(ColliderEntry& entry) {
+    entry.stale = false;
+    const Volume volume = entry.collider.volume();
+    if (volume.hasPoseOf(entry.volume) && volume.hasSizeOf(entry.volume)) return;
+    entry.volume = volume;
+    ++entry.moves;
+    btDbvtVolume bounds = boundsOf(volume);
+    treeOf(entry).update(entry.leaf, bounds, kLeafSlack);
 }
 
 void ColliderIndex::rebalance() {
-    scenery_.optimizeTopDown(kBottomUpLeaves);
+    for (Group& group : groups_) group.scenery.optimizeTopDown(kBottomUpLeaves);
 }
 
 std::span<ColliderEntry* const> ColliderIndex::attachedTo(const Rigidbody& body) const {
@@ -94,7 +100,7 @@ std::span<ColliderEntry* const> ColliderIndex::attachedTo(const Rigidbody& body)
 
 bool ColliderIndex::canMeet(const ColliderEntry& a, const ColliderEntry& b) const {
     // Equal also when neither has a body.
-    return a.topBody != b.topBody && contactMasks_[a.layer()].contains(b.layer());
+    return a.topBody != b.topBody && contactMask(a).contains(b.layer);
 }
 
 bool ColliderIndex::crosses(const btDbvtVolume& bounds, Vec3 origin, float radius, Vec3 direction,

@@ -26,14 +26,13 @@ struct ColliderEntry {
     Volume volume;
     std::uint64_t moves = 0;  ///< how often `volume` has changed
     btDbvtNode* leaf = nullptr;
+    Layer layer = 0;
     bool stale = false;
-
-    Layer layer() const { return collider.object().layer(); }
 };
 
-/// Every running collider, by place. Queries and triggers use only this; the solver borrows from it what is
-/// near a dynamic body. A move just marks the entry, so hit boxes cost nothing until someone asks. Private to
-/// this folder.
+/// Every running collider, by layer and place. Queries and triggers use only this; the solver borrows from it
+/// what is near a dynamic body. A move just marks the entry, so hit boxes cost nothing until someone asks.
+/// Private to this folder.
 class ColliderIndex {
 public:
     explicit ColliderIndex(const Project& project);
@@ -41,10 +40,11 @@ public:
     ColliderEntry& add(Collider& collider);
     void remove(ColliderEntry& entry);
     void noteMoved(ColliderEntry& entry);
-    void noteReparented(ColliderEntry& entry);
+    /// It has a new layer or new ancestors.
+    void relink(ColliderEntry& entry);
 
-    /// Catches up with the moves. Call it before anything below.
-    void refresh();
+    /// Catches up with the moves on these layers. Call it before anything below.
+    void refresh(LayerMask layers = LayerMask::all());
     /// Worth its cost after many additions.
     void rebalance();
 
@@ -54,15 +54,16 @@ public:
     /// Whether layers and ownership allow a contact or a trigger event between them.
     bool canMeet(const ColliderEntry& a, const ColliderEntry& b) const;
 
+    LayerMask contactMask(const ColliderEntry& entry) const { return contactMasks_[entry.layer]; }
+
     enum class Among : std::uint8_t { All, Attached };
 
     /// Visits at least the entries that reach into the box, in no particular order.
     template <class Visit>
-    void forEachNear(Vec3 center, Vec3 reach, Among among, Visit visit) const {
+    void forEachNear(Vec3 center, Vec3 reach, LayerMask layers, Among among, Visit visit) const {
         const btDbvtVolume box = btDbvtVolume::FromCE(toBullet(center), toBullet(reach));
         const auto enter = [&](const btDbvtVolume& bounds) { return Intersect(bounds, box); };
-        if (among == Among::All) walk(scenery_.m_root, enter, visit);
-        walk(attached_.m_root, enter, visit);
+        walk(layers, among, enter, visit);
     }
 
     struct Impact : Volume::Impact {
@@ -71,7 +72,8 @@ public:
 
     /// Volume::cast() against the entries that `accept` lets through; of equally near ones, the oldest.
     template <class Accept>
-    std::optional<Impact> cast(Vec3 origin, float radius, Vec3 direction, float length, Accept accept) const {
+    std::optional<Impact> cast(Vec3 origin, float radius, Vec3 direction, float length, LayerMask layers,
+                               Accept accept) const {
         std::optional<Impact> nearest;
         const auto enter = [&](const btDbvtVolume& bounds) {
             return crosses(bounds, origin, radius, direction, length);
@@ -86,12 +88,27 @@ public:
             nearest = Impact{*impact, &entry};
             length = impact->distance;
         };
-        walk(scenery_.m_root, enter, visit);
-        walk(attached_.m_root, enter, visit);
+        walk(layers, Among::All, enter, visit);
         return nearest;
     }
 
 private:
+    /// Trees of its own for each layer keep a crowd's hit boxes out of the many queries that are not about
+    /// them.
+    struct Group {
+        btDbvt scenery;
+        btDbvt attached;  ///< the colliders that have a body
+        std::vector<ColliderEntry*> stale;
+    };
+
+    template <class Enter, class Visit>
+    void walk(LayerMask layers, Among among, const Enter& enter, Visit& visit) const {
+        for (Layer layer = 0; layer < layerCount_; ++layer) {
+            if (!layers.contains(layer)) continue;
+            if (among == Among::All) walk(groups_[layer].scenery.m_root, enter, visit);
+            walk(groups_[layer].attached.m_root, enter, visit);
+        }
+    }
     template <class Enter, class Visit>
     static void walk(const btDbvtNode* node, const Enter& enter, Visit& visit) {
         for (; node && enter(node->volume); node = node->childs[1]) {
@@ -101,16 +118,18 @@ private:
     }
     static bool crosses(const btDbvtVolume& bounds, Vec3 origin, float radius, Vec3 direction, float length);
 
-    btDbvt& treeOf(const ColliderEntry& entry) { return entry.body ? attached_ : scenery_; }
+    btDbvt& treeOf(const ColliderEntry& entry) {
+        return entry.body ? groups_[entry.layer].attached : groups_[entry.layer].scenery;
+    }
+    void refresh(ColliderEntry& entry);
     void link(ColliderEntry& entry);
     void unlink(ColliderEntry& entry);
 
     std::array<LayerMask, kMaxLayers> contactMasks_{};
     std::vector<std::unique_ptr<ColliderEntry>> entries_;
-    std::vector<ColliderEntry*> stale_;
     std::unordered_map<const Rigidbody*, std::vector<ColliderEntry*>> byBody_;
-    btDbvt scenery_;
-    btDbvt attached_;  ///< the colliders that have a body
+    std::array<Group, kMaxLayers> groups_;
+    Layer layerCount_;
     std::uint64_t added_ = 0;
 };
 

@@ -12,10 +12,11 @@ namespace {
 
 template <class Visit>
 void forEachInSphere(ColliderIndex& colliders, Vec3 center, float radius, LayerMask layers, Visit visit) {
-    colliders.refresh();
-    colliders.forEachNear(center, Vec3(radius), ColliderIndex::Among::All, [&](const ColliderEntry& entry) {
-        if (layers.contains(entry.layer()) && entry.volume.touchesSphere(center, radius)) visit(entry);
-    });
+    colliders.refresh(layers);
+    colliders.forEachNear(center, Vec3(radius), layers, ColliderIndex::Among::All,
+                          [&](const ColliderEntry& entry) {
+                              if (entry.volume.touchesSphere(center, radius)) visit(entry);
+                          });
 }
 
 }  // namespace
@@ -45,10 +46,10 @@ std::optional<Hit> Physics::sphereCast(Vec3 origin, float radius, Vec3 direction
                                        LayerMask layers, Triggers triggers) {
     direction = normalized(direction);
     if (length <= 0.0f || direction == kZero) return std::nullopt;
-    colliders_->refresh();
-    const auto impact = colliders_->cast(origin, radius, direction, length, [&](const ColliderEntry& entry) {
-        return layers.contains(entry.layer()) && (triggers == Triggers::Hit || !entry.collider.isTrigger);
-    });
+    colliders_->refresh(layers);
+    const auto impact = colliders_->cast(
+        origin, radius, direction, length, layers,
+        [&](const ColliderEntry& entry) { return triggers == Triggers::Hit || !entry.collider.isTrigger; });
     if (!impact) return std::nullopt;
     return Hit{impact->entry->collider, impact->point, impact->normal, impact->distance};
 }

@@ -264,7 +264,8 @@ void Solver::matchObstacles() {
             const Volume& volume = part.entry->volume;
             const Vec3 reach = volume.reach() + kNeighbourGap;
             colliders_.forEachNear(
-                volume.center, reach, ColliderIndex::Among::All, [&](const ColliderEntry& other) {
+                volume.center, reach, colliders_.contactMask(*part.entry), ColliderIndex::Among::All,
+                [&](const ColliderEntry& other) {
                     if (other.collider.isTrigger || !colliders_.canMeet(*part.entry, other)) return;
                     if (any(greaterThan(abs(other.volume.center - volume.center),
                                         reach + other.volume.reach())))
@@ -305,8 +306,8 @@ void Solver::stopTunnelling(SolverBody& body, TouchReporter& touches) {
         const Volume volume = body.volumeAtStart(part);
         for (const Vec3& origin : {volume.leadingCenter(direction), volume.center}) {
             const float range = first ? first->distance : travel;
-            if (const auto impact =
-                    colliders_.cast(origin, innerRadius * kSweptShare, direction, range, isInTheWay)) {
+            if (const auto impact = colliders_.cast(origin, innerRadius * kSweptShare, direction, range,
+                                                    colliders_.contactMask(*part.entry), isInTheWay)) {
                 first = impact;
                 striker = part.entry;
             }

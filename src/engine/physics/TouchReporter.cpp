@@ -52,10 +52,11 @@ void TouchReporter::addTriggerOverlaps(const ColliderIndex& colliders) {
         if (!trigger->collider.isTrigger) continue;
         const Volume& zone = trigger->volume;
         const auto among = trigger->body ? ColliderIndex::Among::All : ColliderIndex::Among::Attached;
-        colliders.forEachNear(zone.center, zone.reach(), among, [&](const ColliderEntry& other) {
-            if (colliders.canMeet(*trigger, other) && overlaps(zone, other.volume))
-                add(*trigger, other, true, kZero, kZero);
-        });
+        colliders.forEachNear(zone.center, zone.reach(), colliders.contactMask(*trigger), among,
+                              [&](const ColliderEntry& other) {
+                                  if (colliders.canMeet(*trigger, other) && overlaps(zone, other.volume))
+                                      add(*trigger, other, true, kZero, kZero);
+                              });
     }
 }
 
