@@ -66,8 +66,10 @@ List:
   children:
     $name: {repeat: testRows, where: {kind: a}, extends: TestRow}
     Tile#$index: {repeat: 3, when: $(index != 1), position: [$(index * 4), 0, 0]}
+Sorted: {children: {By$name: {repeat: testRows, sortBy: $(-size)}}}
 )");
     EXPECT_THAT(childNames(object("List")), ElementsAre("One", "Three", "Tile", "Tile"));
+    EXPECT_THAT(childNames(object("Sorted")), ElementsAre("ByThree", "ByTwo", "ByOne"));
     EXPECT_EQ(get<Sample>("Three").size, 9.0f);
     EXPECT_THAT(get<Sample>("Three").numbers, ElementsAre(1));
     EXPECT_EQ(object("List").child(3)->position().x, 8.0f);
@@ -82,6 +84,7 @@ TEST_F(AssetsTest, Expressions) {
         {"$(1 + 2 * 3 - -1)", "8"},  {"$(v.y / 4)m", "0.5m"},
         {"$(max(v.0, 7 % 4))", "3"}, {"$(word == 'hi' ? cos(60) : v.9)", "0.5"},
         {"$$$word", "$hi"},          {"$(!(1 < 2) || 2 >= 2)", "true"},
+        {"$(v.(count(v) - 1))", "2"}, {"$(count(word))", "2"},
     };
     for (const auto& [expression, expected] : cases) {
         loadScene(concat("A: {params: {v: [1, 2], word: hi}, components: {Sample: {label: \"", expression,

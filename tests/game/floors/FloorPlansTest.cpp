@@ -1,0 +1,215 @@
+// A battle ends only when all its zombies are dead, so a flaw in a floor's plan can lock the game.
+
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "game/enemies/NPC_Master.h"
+#include "game/floors/FloorTest.h"
+#include "game/floors/Hall_Door.h"
+#include "game/floors/Stage_CheckCover.h"
+#include "game/floors/StageTriggers.h"
+#include "game/player/vitals/Player_Health.h"
+#include "playtest/Pilot.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace Tolvane;
+
+/// Goes about a floor with the controls alone, as a player who cannot be hurt and kills with one punch.
+class FloorWalkTest : public FloorTest {
+protected:
+    static constexpr int kPatienceFrames = 240 * playtest::Playtest::kFramesPerSecond;
+
+    void arrive(std::string_view floor) {
+        startFloor(floor);
+        clock().stopAllSequences();
+        get<Player_Health>("@Player").setEnabled(false);
+        playerMaster().punchiDamage = 100000;
+        if (floor == floors::StorageFloor) player().setPosition(hall().elevatorTransPlayer->position());
+    }
+
+    void barricadeEveryTile() {
+        clock().setTodayBarri = 100;
+        for (const auto& stage : battleStages()) {
+            Stage_EnableStage& contents = *stage->get<Stage_EnableStage>();
+            for (const auto& prop : contents.object().find("Stage_Objects/Temp_Objects")->children()) prop->destroy();
+            contents.SetBarricade();
+        }
+        wait(3.0f);
+    }
+
+    /// Heads for the goal until `arrived` holds, and wins whatever battle begins on the way.
+    [[nodiscard]] bool travel(Vec3 goal, const std::function<bool()>& arrived) {
+        playtest::Pilot pilot(game());
+        for (frame_ = 0; frame_ < kPatienceFrames && (master().isBattle || !arrived()); ++frame_) {
+            if (master().isMoveStop) {
+                pilot.rest();
+                closeAnyPanel();
+            } else if (const auto zombie = nearestZombie()) {
+                fight(pilot, *zombie);
+            } else {
+                stepTowards(pilot, goal);
+            }
+            frames(1);
+        }
+        pilot.rest();
+        wait(3.0f);
+        closeAnyPanel();
+        return frame_ < kPatienceFrames;
+    }
+    [[nodiscard]] bool travel(Vec3 goal) {
+        return travel(goal, [&] { return distance(player().position(), goal) < 1.0f; });
+    }
+
+    void use(Object& target) {
+        playtest::Pilot(game()).walk(target);
+        ASSERT_TRUE(waitUntil([&] { return shown("ButtonEquip"); }, 2.0f)) << target.path();
+        play("tap ButtonEquip\nwait 1.5");
+    }
+
+    Physics& physics() { return world().system<Physics>(); }
+    Navigation& navigation() { return world().system<Navigation>(); }
+    LayerMask layer(std::string_view name) { return LayerMask::of(hall().layerNamed(name)); }
+    std::string whereIs(const Object& thing) {
+        return concat(thing.path(), " at ", thing.position().x, ", ", thing.position().z);
+    }
+
+private:
+    Ref<Object> nearestZombie() {
+        Ref<Object> nearest;
+        const auto away = [&](const Object& zombie) { return distance(zombie.position(), player().position()); };
+        for (const auto& zombie : world().findAll<NPC_Master>()) {
+            if (!zombie->isNpcDead && (!nearest || away(zombie->object()) < away(*nearest))) nearest = zombie->object();
+        }
+        return nearest;
+    }
+
+    void fight(playtest::Pilot& pilot, Object& zombie) {
+        if (shown("PanelStrangledEscape")) {
+            play("tap PanelStrangledEscape");
+        } else if (distance(zombie.position(), player().position()) < 1.3f && shown("PanelPlayerFist")) {
+            pilot.steer(zombie.position() - player().position());
+            playerMaster().attackTarget = zombie;
+            play("tap PanelPlayerFist");
+        } else {
+            stepTowards(pilot, zombie.position());
+        }
+    }
+
+    /// The first closed door on the way, and a place in front of it.
+    std::optional<std::pair<Ref<Hall_Door>, Vec3>> doorOn(const std::vector<Vec3>& corners) {
+        for (std::size_t i = 1; i < corners.size(); ++i) {
+            const auto hit = physics().linecast(corners[i - 1] + kUp, corners[i] + kUp, layer("Default") | layer("Usable"));
+            const auto obstacle = hit ? hit->object().get<NavMeshObstacle>() : nullptr;
+            if (!obstacle || !obstacle->isDoor) continue;
+            const auto door = hit->object().getInParents<Hall_Door>();
+            if (!door || !door->isOpen) return {{door, flat(hit->point + hit->normal)}};
+        }
+        return std::nullopt;
+    }
+
+    void stepTowards(playtest::Pilot& pilot, Vec3 goal) {
+        constexpr int kFramesPerPlan = 10;
+        if (frame_ % kFramesPerPlan == 0 || route_.empty()) {
+            const Vec3 here = player().position();
+            auto path = navigation().findPath(here, goal);
+            const auto throughDoors = path && path->complete ? std::nullopt : navigation().findPath(here, goal, Doors::Open);
+            if (const auto ahead = throughDoors ? doorOn(throughDoors->corners) : std::nullopt) {
+                const auto& [door, front] = *ahead;
+                if (door && !door->isAutomatic && !master().isBattle && distance(here, front) < 1.0f) {
+                    pilot.rest();
+                    use(door->object());
+                    route_.clear();
+                    return;
+                }
+                path = navigation().findPath(here, front);
+            }
+            route_ = path ? path->corners : std::vector<Vec3>{};
+        }
+        if (!pilot.follow(route_)) pilot.steer(goal - player().position());
+    }
+
+    int frame_ = 0;
+    std::vector<Vec3> route_;
+};
+
+class FloorPlanTest : public FloorWalkTest, public testing::WithParamInterface<std::string_view> {
+protected:
+    bool canReach(Vec3 goal, float within) {
+        const auto path = navigation().findPath(kZero, goal, Doors::Open);
+        return path && distance(flat(path->corners.back()), flat(goal)) <= within;
+    }
+    int stagesAt(Vec3 point, float radius) {
+        return static_cast<int>(std::ranges::count_if(physics().overlap(point + kUp, radius, layer("Zone")), [](const auto& zone) {
+            return zone->template get<Stage_CheckInsideDoor>() && zone->object().parent()->name() != Stage_Master::kLobby;
+        }));
+    }
+};
+
+TEST_P(FloorPlanTest, LeavesRoomForEverythingThatAppears) {
+    // Without a frame played nothing is hidden yet.
+    launch(scenes::OfFloor(GetParam()));
+    EXPECT_GE(battleStages().size(), GetParam() == floors::StorageFloor ? 3U : 5U);
+    for (const Vec3 spot : {kZero, hall().elevatorTransPlayer->position(), hall().exitTransPlayer->position()}) {
+        EXPECT_FALSE(physics().anyOverlap(spot + kUp, 0.6f, layer("Default"))) << spot.x << ", " << spot.z;
+        EXPECT_EQ(stagesAt(spot, 0.6f), 0);
+        EXPECT_TRUE(canReach(spot, 0.1f));
+    }
+    const auto doors = hall().object().find("Doors")->children();
+    for (const auto& stage : battleStages()) {
+        EXPECT_GE(tilesOf(*stage).size(), 4U) << stage->object().path();
+        for (const auto& tile : tilesOf(*stage)) {
+            SCOPED_TRACE(whereIs(*tile));
+            EXPECT_FALSE(physics().anyOverlap(tile->position() + kUp * 1.05f, 1.0f, layer("Default")));
+            EXPECT_EQ(stagesAt(tile->position(), 0.0f), 1);
+            EXPECT_TRUE(canReach(tile->position(), 1.0f));
+            for (const auto& door : doors) EXPECT_GE(distance(door->position(), tile->position()), 2.99f) << door->name();
+        }
+        const auto covers = stage->object().getAllInChildren<Stage_CheckCover>();
+        EXPECT_FALSE(covers.empty()) << stage->object().path();
+        for (const auto& cover : covers) EXPECT_TRUE(canReach(cover->position(), 0.8f)) << whereIs(cover->object());
+    }
+}
+
+TEST_P(FloorPlanTest, CanBeClearedFromTheElevatorToTheStairs) {
+    arrive(GetParam());
+    barricadeEveryTile();
+    const auto battles = count(master().EventBattleEnd);
+    for (const auto& stage : battleStages()) {
+        ASSERT_TRUE(travel(tilesOf(*stage).back()->position(), [&] { return !stage->canNpcSpawn; }))
+            << "on the way to " << stage->object().name() << ": " << whereIs(player()) << ", with " << hall()._enemyQuantity
+            << " zombies left";
+    }
+    EXPECT_GT(*battles, 0);
+    ASSERT_TRUE(travel(hall().exitTransPlayer->position())) << whereIs(player());
+    hall().isFogFull = true;
+    use(object("@Stairs"));
+    EXPECT_TRUE(master().isElevatorUIOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, FloorPlanTest, testing::ValuesIn(floors::All),
+                         [](const auto& floor) { return std::string(floor.param); });
+
+TEST_F(FloorWalkTest, TheCarIsOutOfReachUntilTheLastDay) {
+    arrive(floors::StorageFloor);
+    const auto escapes = count(master().EventCheckGameComplete);
+    Object& car = object("Car_Exit");
+    Object& door = *object("Doors/DoorExit").child(0);
+    ASSERT_TRUE(travel(door.toWorldPoint({0.0f, 0.0f, 2.0f})));
+
+    clock().todayDate = GameManager_TodayDate::kEscapeDay - 1;
+    use(door);
+    EXPECT_FALSE(door.get<Hall_Door>()->isOpen);
+    // Twice the length of the use ray, from as near as one can get.
+    EXPECT_GT(distance(navigation().findPath(player().position(), car.position())->corners.back(), car.position()), 8.0f);
+
+    clock().todayDate = GameManager_TodayDate::kEscapeDay;
+    use(door);
+    use(car);
+    EXPECT_EQ(*escapes, 1);
+}
+
+}  // namespace
+}  // namespace test

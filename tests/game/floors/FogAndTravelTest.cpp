@@ -1,0 +1,156 @@
+#include "engine/render/CameraEffects.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Label.h"
+#include "game/floors/FloorTest.h"
+#include "game/floors/GameManager_ToggleFloorUI.h"
+#include "game/floors/Hall_Fog.h"
+#include "game/items/Item_Master.h"
+#include "game/items/pools/ObjectPooling.h"
+#include "game/player/vitals/Player_Mind.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace Tolvane;
+using testing::Contains;
+
+class FogAndTravelTest : public FloorTest {
+protected:
+    void SetUp() override {
+        startFloor();
+        wait(4.0f);
+    }
+
+    float& fog() { return hall().currentFog[hall().FloorIndex()]; }
+    float most() { return static_cast<float>(hall().maxFog[hall().FloorIndex()]); }
+    void fillFog() {
+        fog() = most();
+        ASSERT_TRUE(waitUntil([] { return hall().isFogFull; }));
+    }
+    ScreenFog& screenFog() { return get<ScreenFog>("@MainCamera"); }
+    std::array<int, floors::Count>& levels() { return manager<GameManager_ToggleFloorUI>().isFloorLevel; }
+    std::vector<std::string> sounds() { return play("sounds"); }
+
+    void use(std::string_view tag) {
+        player().setPosition(object(concat("@", tag)).toWorldPoint(kForward * 2.0f));
+        play("walk @", tag, "\ntap ButtonEquip\nframes 2");
+    }
+    void choose(std::string_view floor) {
+        play("tap Button", floor, "\nframes 1\ntap Panel", floor, "UI/ButtonYesFloor");
+        ASSERT_TRUE(waitUntil([&] { return world().sceneName() == scenes::OfFloor(floor); }));
+        frames(5);
+    }
+    void restartAndResume() {
+        launch();
+        play("frames 2\ntap ButtonResume");
+        ASSERT_TRUE(waitUntil([&] { return world().sceneName() != scenes::MainMenu; }));
+        frames(5);
+    }
+};
+
+TEST_F(FogAndTravelTest, FullFogComesWithAllItsEffectsSurvivesARestartAndYieldsToTheAirCleaner) {
+    fog() = 0.9f * most();
+    wait(1.0f);
+    EXPECT_THAT(sounds(), Contains("FogAlarm"));
+    EXPECT_FALSE(hall().isFogFull);
+    fillFog();
+    EXPECT_THAT(sounds(), Contains("FogFullOn"));
+    master().CallEventStateSave();
+    frames(1);
+
+    restartAndResume();
+    wait(4.0f);
+    EXPECT_TRUE(hall().isFogFull);
+    EXPECT_EQ(fog(), most());
+    EXPECT_EQ(screenFog().alpha, get<Hall_Fog>("Hall_01").maxFogAlpha);
+    EXPECT_FALSE(shown("DirectionalLights") || shown("Stage_N_01/Lights"));
+    EXPECT_TRUE(get<Light>("PointLightCamera").isEnabled());
+
+    ObjectPooling_Item::instance->GetItemAllQueue("Fuse")->get<Item_Master>()->CallEventMoveRoom(object("@PlayerInventory"));
+    play("frames 3\ntap ButtonAirCleaner\nframes 1\ntap PanelAirCleanerCheck/Content/[0]\nwait 4");
+    EXPECT_FALSE(hall().isFogFull || screenFog().isEnabled() || get<Light>("PointLightCamera").isEnabled());
+    EXPECT_TRUE(shown("DirectionalLights") && shown("Stage_N_01/Lights"));
+}
+
+TEST_F(FogAndTravelTest, FullFogHarmsTheMindMoreAsTheDaysPass) {
+    Player_Mind& mind = get<Player_Mind>("@Player");
+    for (const auto& [day, harm] : {std::pair{10, 0.1f}, {11, 0.5f}, {30, 1.0f}, {40, 1.5f}, {41, 2.0f}}) {
+        clock().todayDate = day;
+        const float before = mind.playerMind;
+        hall().CallEventFogFullOn();
+        EXPECT_NEAR(before - mind.playerMind, harm, 1e-4f) << day;
+    }
+}
+
+TEST_F(FogAndTravelTest, FogThatFillsAgainDuringItsFadeStaysOnTheScreen) {
+    fillFog();
+    hall().CallEventHallFogDeduction(hall()._hallFloor, 0.01f);
+    wait(4.0f);
+    EXPECT_TRUE(screenFog().isEnabled());
+    EXPECT_EQ(screenFog().alpha, get<Hall_Fog>("Hall_01").maxFogAlpha);
+
+    master().CallEventPlayerRespawn();
+    EXPECT_EQ(fog(), 0.0f);
+}
+
+TEST_F(FogAndTravelTest, TheElevatorGoesOnlyToUnlockedFloors) {
+    use(tags::Elevator);
+    play("tap ButtonStorageFloor\ntap ButtonParkingFloor\nframes 1");
+    EXPECT_FALSE(shown("PanelStorageFloorUI") || shown("PanelParkingFloorUI"));
+    EXPECT_EQ(get<Label>("ButtonParkingFloor/TextFloorLevel").color, colors::red);
+
+    playerMaster().playerLevel = levels().front();
+    play("tap ButtonParkingFloor\nframes 1\ntap PanelParkingFloorUI/ButtonNoFloor");
+    EXPECT_FALSE(shown("PanelParkingFloorUI"));
+    const auto drawn = std::pair{levels(), hall().maxFog};
+    choose(floors::ParkingFloor);
+    EXPECT_FALSE(master().isExiting);
+    EXPECT_LT(distance(player().position(), hall().elevatorTransPlayer->position()), 1.0f);
+
+    wait(4.0f);
+    leaveToMainMenu();
+    restartAndResume();
+    EXPECT_EQ(hall()._hallFloor, floors::ParkingFloor);
+    EXPECT_EQ(std::pair(levels(), hall().maxFog), drawn);
+}
+
+TEST_F(FogAndTravelTest, TheStairsTakeTwoSecondsAndSomeResourcesAStep) {
+    use(tags::Stairs);
+    EXPECT_FALSE(master().isElevatorUIOn);
+    fillFog();
+    use(tags::Stairs);
+    EXPECT_EQ(text("PanelElevatorUI/TextElevator"), "Exit");
+    choose(floors::ThreeFloor);
+
+    std::vector<std::string> lost;
+    master().EventCheckCanDropResource.subscribe(&master(), [&](std::string_view name, int) { lost.emplace_back(name); });
+    for (const std::string_view label : {"B 1", "B 1", "1", "2", "3"}) {
+        EXPECT_TRUE(shown("CanvasExiting"));
+        EXPECT_EQ(text("TextExiting"), label);
+        wait(2.05f);
+    }
+    EXPECT_EQ(lost.size(), 4U);
+    EXPECT_FALSE(master().isExiting || shown("CanvasExiting"));
+    EXPECT_LT(distance(player().position(), hall().exitTransPlayer->position()), 1.0f);
+
+    wait(2.0f);
+    leaveToMainMenu();
+    restartAndResume();
+    EXPECT_FALSE(master().isExiting);
+}
+
+TEST_F(FogAndTravelTest, LostOrZeroKeysAreDrawnAnew) {
+    store().remove("MaxFog1");
+    store().setInt("MaxFog2", -3);
+    store().remove("IsLevelFiveFloor");
+    store().setInt("IsLevelFourFloor", 0);
+    frames(1);
+    restartAndResume();
+    EXPECT_THAT(hall().maxFog, testing::Each(testing::AllOf(testing::Ge(50), testing::Le(99))));
+    EXPECT_GE(levels()[5], 40);
+    EXPECT_GE(levels()[6], 45);
+}
+
+}  // namespace
+}  // namespace test

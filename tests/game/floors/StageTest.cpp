@@ -1,0 +1,187 @@
+#include "engine/render/Highlight.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/physics/Collider.h"
+#include "game/enemies/NPC_Master.h"
+#include "game/floors/FloorTest.h"
+#include "game/floors/GameManager_ResourcesLoad.h"
+#include "game/floors/Hall_Door.h"
+#include "game/floors/Stage_EnemySpawner.h"
+#include "game/player/vitals/Player_Health.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace Tolvane;
+
+class StageTest : public FloorTest {
+protected:
+    void begin(std::string_view floor = floors::StorageFloor) {
+        startFloor(floor);
+        get<Player_Health>("@Player").setEnabled(false);
+    }
+    Stage_Master& stage(std::size_t number) { return *battleStages().at(number - 1); }
+    void goTo(Vec3 place) {
+        player().setPosition(place);
+        frames(3);
+    }
+    void enter(std::size_t number) { goTo(tilesOf(stage(number)).back()->position() + kRight * 1.5f); }
+    void winBattle() {
+        for (const auto& zombie : world().findAll<NPC_Master>()) zombie->CallEventNpcDie();
+        ASSERT_TRUE(waitUntil([&] { return !master().isBattle; }));
+        wait(3.0f);
+        closeAnyPanel();
+    }
+    Color mapColor(std::string_view stageName) { return get<MeshRenderer>(concat(stageName, "/MapTile")).tint; }
+};
+
+TEST_F(StageTest, AWaveGrowsWithTheDaysAndKeepsOffTheLastTile) {
+    struct Case {
+        int day;
+        int least;
+        std::size_t roster;
+    };
+    for (const auto [day, least, roster] : {Case{5, 4, 4}, Case{11, 5, 6}, Case{40, 7, 10}, Case{49, 8, 6}}) {
+        SCOPED_TRACE(day);
+        begin();
+        beginDay(day);
+        closeAnyPanel();
+        const auto& names = manager<GameManager_ResourcesLoad>().npcNames;
+        EXPECT_EQ(names.size(), roster);
+
+        stage(1).CallEventSpawnEnemy();
+        EXPECT_TRUE(master().isBattle);
+        EXPECT_THAT(hall()._enemyQuantity - stage(1).npcSpawnNum, testing::AnyOf(least, least + 1));
+        for (const auto& zombie : world().findAll<NPC_Master>()) {
+            EXPECT_THAT(names, testing::Contains(zombie->object().name().substr(0, zombie->object().name().find('('))));
+            EXPECT_GT(distance(zombie->position(), tilesOf(stage(1)).back()->position()), 2.0f);
+        }
+    }
+}
+
+TEST_F(StageTest, ASecondWaveJoinsTheBattleAndReinforcementsComeOnlyToAPlayerInside) {
+    begin();
+    const auto starts = count(master().EventBattleStart);
+    enter(1);
+    const int firstWave = hall()._enemyQuantity;
+    goTo(kZero);
+    wait(15.0f);
+    EXPECT_EQ(hall()._enemyQuantity, firstWave);
+    enter(1);
+    EXPECT_TRUE(waitUntil([&] { return hall()._enemyQuantity == firstWave + 1; }, 15.0f));
+
+    enter(2);
+    EXPECT_GE(hall()._enemyQuantity, firstWave + 5);
+    EXPECT_EQ(*starts, 1);
+    winBattle();
+}
+
+TEST_F(StageTest, AClearedStageArmsAgainAfterTwoDaysAwayAcrossARestart) {
+    begin();
+    enter(1);
+    winBattle();
+    wait(2.0f);
+    EXPECT_EQ(get<Stage_EnemySpawner>("Stage_N_01/EnemySpawner").spawnCoolTime, 0.0f);
+
+    goTo(kZero);
+    get<Stage_EnemySpawner>("Stage_N_01/EnemySpawner").spawnCoolTime = 2.0f * clock().oneDayTime - 1.0f;
+    clock().stackTime = 0.5f;
+    master().CallEventStateSave();
+    frames(1);
+    launch(scenes::OfFloor(floors::StorageFloor));
+    wait(2.0f);
+    EXPECT_FALSE(stage(1).canNpcSpawn);
+    EXPECT_TRUE(stage(2).canNpcSpawn);
+    wait(1.5f);
+    EXPECT_TRUE(stage(1).canNpcSpawn);
+}
+
+TEST_F(StageTest, ANewGameArmsTheStagesOfEveryFloor) {
+    begin();
+    store().setInt("IsNpcSpawnThreeFloor2", 1);
+    store().setFloat("IsSpawnCoolTimeThreeFloor2", 7.0f);
+    master().CallEventStateNew();
+    EXPECT_FALSE(store().has("IsNpcSpawnThreeFloor2"));
+    EXPECT_FALSE(store().has("IsSpawnCoolTimeThreeFloor2"));
+}
+
+TEST_F(StageTest, OnlyTheStorageFloorKeepsItsOtherRoomsShown) {
+    for (const std::string_view floor : {floors::StorageFloor, floors::ParkingFloor}) {
+        begin(floor);
+        enter(1);
+        EXPECT_TRUE(shown("Stage_N_01/Stage_Objects"));
+        EXPECT_EQ(shown("Stage_N_02/Stage_Objects"), floor == floors::StorageFloor);
+    }
+}
+
+TEST_F(StageTest, TheMapIsUpToDateTheMomentItOpens) {
+    begin();
+    wait(4.0f);
+    stage(1).canNpcSpawn = false;
+    for (int opening = 0; opening < 2; ++opening) {
+        play("tap PanelImageMiniMapToggle\nframes 1");
+        EXPECT_EQ(mapColor("Stage_N_00"), colors::white);
+        EXPECT_EQ(mapColor("Stage_N_01"), colors::green);
+        EXPECT_EQ(mapColor("Stage_N_02"), colors::red);
+        EXPECT_EQ(text("Text_MiniMapCurrentFloor"), "B1");
+        EXPECT_EQ(text("'Text _MiniMapSpawnStageNum'"), "2");
+        EXPECT_EQ(text("'Text _MiniMapStageAllNum'"), "/ 3");
+        EXPECT_EQ(object("PanelImageMiniMapUI/Content").childCount(), object("PanelStorageFloorInfo/Content").childCount());
+        closePanel();
+    }
+}
+
+TEST_F(StageTest, ADoorSwingsAwayFromANearPlayerButNotInABattle) {
+    begin();
+    Hall_Door& door = get<Hall_Door>("DoorC_Storage");
+    const auto leafSide = [&] {
+        return door.object().toLocalPoint(object("DoorC_Storage/LeftLeaf/Leaf").toWorldPoint(kRight)).z;
+    };
+    const auto useFrom = [&](float side) {
+        goTo(door.object().toWorldPoint(kForward * side));
+        door.CheckDoor();
+        wait(1.0f);
+    };
+    useFrom(5.0f);
+    EXPECT_FALSE(door.isOpen);
+    for (const float side : {1.8f, -1.8f}) {
+        useFrom(side);
+        EXPECT_LT(leafSide() * side, -1.0f);
+        useFrom(-side);
+        EXPECT_NEAR(leafSide(), 0.0f, 1e-3f);
+    }
+    master().isBattle = true;
+    useFrom(1.8f);
+    EXPECT_FALSE(door.isOpen);
+}
+
+TEST_F(StageTest, ARollUpDoorRisesForThePlayerEachTime) {
+    begin();
+    Object& curtain = object("Curtain");
+    for (int visit = 0; visit < 2; ++visit) {
+        for (const bool near : {true, false}) {
+            goTo(near ? curtain.parent()->toWorldPoint(kForward * 2.0f) : kZero);
+            wait(1.0f);
+            EXPECT_EQ(get<Collider>("Door_Collider").isEnabled(), !near);
+            EXPECT_EQ(curtain.localScale().y < 0.1f, near);
+        }
+    }
+}
+
+TEST_F(StageTest, TheExitIsMarkedInASceneThatStartsOnTheLastDayUntilABattle) {
+    const auto isMarked = [&] { return get<Highlight>("Doors/DoorExit/Leaves").highlighted; };
+    begin();
+    beginDay(GameManager_TodayDate::kEscapeDay);
+    closeAnyPanel();
+    EXPECT_FALSE(isMarked());
+    master().CallEventStateSave();
+    frames(1);
+    launch(scenes::OfFloor(floors::StorageFloor));
+    frames(5);
+    EXPECT_TRUE(isMarked());
+    master().CallEventBattleStart();
+    EXPECT_FALSE(isMarked());
+}
+
+}  // namespace
+}  // namespace test
