@@ -6,8 +6,8 @@
 #include "game/enemies/NPC_Master.h"
 #include "game/floors/FloorTest.h"
 #include "game/floors/Hall_Door.h"
-#include "game/floors/Stage_CheckCover.h"
 #include "game/floors/StageTriggers.h"
+#include "game/floors/Stage_CheckCover.h"
 #include "game/player/vitals/Player_Health.h"
 #include "playtest/Pilot.h"
 
@@ -34,7 +34,8 @@ protected:
         clock().setTodayBarri = 100;
         for (const auto& stage : battleStages()) {
             Stage_EnableStage& contents = *stage->get<Stage_EnableStage>();
-            for (const auto& prop : contents.object().find("Stage_Objects/Temp_Objects")->children()) prop->destroy();
+            for (const auto& prop : contents.object().find("Stage_Objects/Temp_Objects")->children())
+                prop->destroy();
             contents.SetBarricade();
         }
         wait(3.0f);
@@ -65,7 +66,9 @@ protected:
 
     void use(Object& target) {
         playtest::Pilot(game()).walk(target);
-        ASSERT_TRUE(waitUntil([&] { return shown("ButtonEquip"); }, 2.0f)) << target.path();
+        if (!waitUntil([&] { return shown("ButtonEquip"); }, 2.0f)) {
+            throw playtest::Failure(concat(whereIs(player()), " cannot use ", whereIs(target)));
+        }
         play("tap ButtonEquip\nwait 1.5");
     }
 
@@ -79,9 +82,12 @@ protected:
 private:
     Ref<Object> nearestZombie() {
         Ref<Object> nearest;
-        const auto away = [&](const Object& zombie) { return distance(zombie.position(), player().position()); };
+        const auto away = [&](const Object& zombie) {
+            return distance(zombie.position(), player().position());
+        };
         for (const auto& zombie : world().findAll<NPC_Master>()) {
-            if (!zombie->isNpcDead && (!nearest || away(zombie->object()) < away(*nearest))) nearest = zombie->object();
+            if (!zombie->isNpcDead && (!nearest || away(zombie->object()) < away(*nearest)))
+                nearest = zombie->object();
         }
         return nearest;
     }
@@ -101,11 +107,13 @@ private:
     /// The first closed door on the way, and a place in front of it.
     std::optional<std::pair<Ref<Hall_Door>, Vec3>> doorOn(const std::vector<Vec3>& corners) {
         for (std::size_t i = 1; i < corners.size(); ++i) {
-            const auto hit = physics().linecast(corners[i - 1] + kUp, corners[i] + kUp, layer("Default") | layer("Usable"));
+            const auto hit = physics().linecast(corners[i - 1] + kUp, corners[i] + kUp,
+                                                layer("Default") | layer("Usable"));
             const auto obstacle = hit ? hit->object().get<NavMeshObstacle>() : nullptr;
             if (!obstacle || !obstacle->isDoor) continue;
             const auto door = hit->object().getInParents<Hall_Door>();
-            if (!door || !door->isOpen) return {{door, flat(hit->point + hit->normal)}};
+            if (door && door->isOpen) continue;
+            return {{door, flat((door ? door->position() : hit->point) + hit->normal)}};
         }
         return std::nullopt;
     }
@@ -115,10 +123,11 @@ private:
         if (frame_ % kFramesPerPlan == 0 || route_.empty()) {
             const Vec3 here = player().position();
             auto path = navigation().findPath(here, goal);
-            const auto throughDoors = path && path->complete ? std::nullopt : navigation().findPath(here, goal, Doors::Open);
+            const auto throughDoors =
+                path && path->complete ? std::nullopt : navigation().findPath(here, goal, Doors::Open);
             if (const auto ahead = throughDoors ? doorOn(throughDoors->corners) : std::nullopt) {
                 const auto& [door, front] = *ahead;
-                if (door && !door->isAutomatic && !master().isBattle && distance(here, front) < 1.0f) {
+                if (door && !door->isAutomatic && !master().isBattle && distance(here, front) < 0.35f) {
                     pilot.rest();
                     use(door->object());
                     route_.clear();
@@ -142,9 +151,11 @@ protected:
         return path && distance(flat(path->corners.back()), flat(goal)) <= within;
     }
     int stagesAt(Vec3 point, float radius) {
-        return static_cast<int>(std::ranges::count_if(physics().overlap(point + kUp, radius, layer("Zone")), [](const auto& zone) {
-            return zone->template get<Stage_CheckInsideDoor>() && zone->object().parent()->name() != Stage_Master::kLobby;
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            physics().overlap(point + kUp, radius, layer("Zone")), [](const auto& zone) {
+                return zone->template get<Stage_CheckInsideDoor>() &&
+                       zone->object().parent()->name() != Stage_Master::kLobby;
+            }));
     }
 };
 
@@ -152,7 +163,8 @@ TEST_P(FloorPlanTest, LeavesRoomForEverythingThatAppears) {
     // Without a frame played nothing is hidden yet.
     launch(scenes::OfFloor(GetParam()));
     EXPECT_GE(battleStages().size(), GetParam() == floors::StorageFloor ? 3U : 5U);
-    for (const Vec3 spot : {kZero, hall().elevatorTransPlayer->position(), hall().exitTransPlayer->position()}) {
+    for (const Vec3 spot :
+         {kZero, hall().elevatorTransPlayer->position(), hall().exitTransPlayer->position()}) {
         EXPECT_FALSE(physics().anyOverlap(spot + kUp, 0.6f, layer("Default"))) << spot.x << ", " << spot.z;
         EXPECT_EQ(stagesAt(spot, 0.6f), 0);
         EXPECT_TRUE(canReach(spot, 0.1f));
@@ -165,11 +177,13 @@ TEST_P(FloorPlanTest, LeavesRoomForEverythingThatAppears) {
             EXPECT_FALSE(physics().anyOverlap(tile->position() + kUp * 1.05f, 1.0f, layer("Default")));
             EXPECT_EQ(stagesAt(tile->position(), 0.0f), 1);
             EXPECT_TRUE(canReach(tile->position(), 1.0f));
-            for (const auto& door : doors) EXPECT_GE(distance(door->position(), tile->position()), 2.99f) << door->name();
+            for (const auto& door : doors)
+                EXPECT_GE(distance(door->position(), tile->position()), 2.99f) << door->name();
         }
         const auto covers = stage->object().getAllInChildren<Stage_CheckCover>();
         EXPECT_FALSE(covers.empty()) << stage->object().path();
-        for (const auto& cover : covers) EXPECT_TRUE(canReach(cover->position(), 0.8f)) << whereIs(cover->object());
+        for (const auto& cover : covers)
+            EXPECT_TRUE(canReach(cover->position(), 0.8f)) << whereIs(cover->object());
     }
 }
 
@@ -179,8 +193,8 @@ TEST_P(FloorPlanTest, CanBeClearedFromTheElevatorToTheStairs) {
     const auto battles = count(master().EventBattleEnd);
     for (const auto& stage : battleStages()) {
         ASSERT_TRUE(travel(tilesOf(*stage).back()->position(), [&] { return !stage->canNpcSpawn; }))
-            << "on the way to " << stage->object().name() << ": " << whereIs(player()) << ", with " << hall()._enemyQuantity
-            << " zombies left";
+            << "on the way to " << stage->object().name() << ": " << whereIs(player()) << ", with "
+            << hall()._enemyQuantity << " zombies left";
     }
     EXPECT_GT(*battles, 0);
     ASSERT_TRUE(travel(hall().exitTransPlayer->position())) << whereIs(player());
@@ -203,7 +217,9 @@ TEST_F(FloorWalkTest, TheCarIsOutOfReachUntilTheLastDay) {
     use(door);
     EXPECT_FALSE(door.get<Hall_Door>()->isOpen);
     // Twice the length of the use ray, from as near as one can get.
-    EXPECT_GT(distance(navigation().findPath(player().position(), car.position())->corners.back(), car.position()), 8.0f);
+    EXPECT_GT(
+        distance(navigation().findPath(player().position(), car.position())->corners.back(), car.position()),
+        8.0f);
 
     clock().todayDate = GameManager_TodayDate::kEscapeDay;
     use(door);
