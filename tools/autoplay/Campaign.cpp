@@ -12,6 +12,7 @@ namespace autoplay {
 namespace {
 
 constexpr int kMostFailuresInARow = 40;
+constexpr int kDayOfTheBrutes = 41;
 constexpr int kEscapeDay = GameManager_TodayDate::kEscapeDay;
 constexpr std::string_view kCar = "Car_Exit";
 constexpr float kHourToGoHome = 0.3f;  ///< of the day before
@@ -181,7 +182,7 @@ void Campaign::spendTimeAtHome() {
     if (den_.restock()) return diary_.note("restocked");
     if (senses_.mind().missing() > kWorthARest && !senses_.hall().isFogFull) return den_.rest();
     if (forager_.forage()) return;
-    if (!senses_.hall().isFogFull && !isHurt() && enterArmedStage()) return;
+    if (isFitToFight() && enterArmedStage()) return;
     const std::string_view floor = huntingGround();
     if (!senses_.player().hasFuse && senses_.fog(floor).missing() < kFogOfAnOuting)
         return hands_.wait(kBreath);
@@ -194,18 +195,20 @@ void Campaign::spendTimeAway() {
     if (isChoking || senses_.mind().value < kTiredMind) return travelTo(floors::StorageFloor);
     if (forager_.forage()) return;
     const bool justCame = senses_.day() == dayOfSettingOut_;
-    if ((justCame || !needsHome()) && enterArmedStage()) return;
+    if (isFitToFight() && (justCame || !isShortOfWeapons()) && enterArmedStage()) return;
     if (justCame) return hands_.wait(kBreath);
     travelTo(floors::StorageFloor);
 }
 
-bool Campaign::isHurt() const {
-    return senses_.health().share() < kHealBelow;
+bool Campaign::isFitToFight() const {
+    if (senses_.health().share() < kHealBelow || senses_.hall().isFogFull) return false;
+    // Fists will do at first; what comes last takes guns, and enough must be left for the way out.
+    return senses_.day() < kDayOfTheBrutes || senses_.damageLeft(ItemKind::Gun) > damagePerDay(senses_.day());
 }
 
-bool Campaign::needsHome() const {
+bool Campaign::isShortOfWeapons() const {
     const float damageLeft = senses_.damageLeft(ItemKind::Gun) + senses_.damageLeft(ItemKind::Melee);
-    return isHurt() || damageLeft < damagePerDay(senses_.day()) / 2.0f;
+    return damageLeft < damagePerDay(senses_.day()) / 2.0f;
 }
 
 /// The floor that was unlocked last: the richest.

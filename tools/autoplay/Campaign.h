@@ -41,8 +41,8 @@ private:
     void escape();
 
     bool isTimeToEscape() const;
-    bool isHurt() const;
-    bool needsHome() const;
+    bool isFitToFight() const;
+    bool isShortOfWeapons() const;
     std::string_view huntingGround() const;
     bool enterArmedStage();
     void travelTo(std::string_view floor);
