@@ -1,5 +1,6 @@
 #include "game/floors/Stage_EnableStage.h"
 
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Register.h"
 #include "game/core/GameManager_TodayDate.h"
@@ -13,6 +14,7 @@ namespace Tolvane {
 using namespace engine;
 
 REGISTER_COMPONENT(Stage_EnableStage);
+REGISTER_COMPONENT(Stage_NavSurFaceBake, SetNavSurFace);
 
 namespace {
 constexpr int kRollsPerBand = 10;
@@ -137,6 +139,10 @@ void Stage_EnableStage::ChangePositionOtherItem() {
         const auto farming = item->get<Item_FarmingDrop>();
         if (farming && random().range(0, kPushedOdds) == 0) farming->canFarmingDrop = true;
     }
+}
+
+void Stage_NavSurFaceBake::SetNavSurFace() const {
+    get<NavMeshSurface>()->rebuild();
 }
 
 }  // namespace Tolvane

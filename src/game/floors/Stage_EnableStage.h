@@ -56,4 +56,11 @@ private:
     engine::Ref<engine::Object> lightTrans;
 };
 
+/// Beside the navigation surface. Props and doors carve the mesh by themselves; a scene that moves its walls
+/// can bind this.
+class Stage_NavSurFaceBake : public GameComponent {
+public:
+    void SetNavSurFace() const;
+};
+
 }  // namespace Tolvane

@@ -1,11 +1,12 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/Highlight.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/physics/Collider.h"
 #include "game/enemies/NPC_Master.h"
 #include "game/floors/FloorTest.h"
 #include "game/floors/GameManager_ResourcesLoad.h"
 #include "game/floors/Hall_Door.h"
 #include "game/floors/Stage_EnemySpawner.h"
+#include "game/items/Item_FarmingDrop.h"
 #include "game/player/vitals/Player_Health.h"
 
 namespace test {
@@ -32,7 +33,9 @@ protected:
         wait(3.0f);
         closeAnyPanel();
     }
-    Color mapColor(std::string_view stageName) { return get<MeshRenderer>(concat(stageName, "/MapTile")).tint; }
+    Color mapColor(std::string_view stageName) {
+        return get<MeshRenderer>(concat(stageName, "/MapTile")).tint;
+    }
 };
 
 TEST_F(StageTest, AWaveGrowsWithTheDaysAndKeepsOffTheLastTile) {
@@ -53,7 +56,8 @@ TEST_F(StageTest, AWaveGrowsWithTheDaysAndKeepsOffTheLastTile) {
         EXPECT_TRUE(master().isBattle);
         EXPECT_THAT(hall()._enemyQuantity - stage(1).npcSpawnNum, testing::AnyOf(least, least + 1));
         for (const auto& zombie : world().findAll<NPC_Master>()) {
-            EXPECT_THAT(names, testing::Contains(zombie->object().name().substr(0, zombie->object().name().find('('))));
+            EXPECT_THAT(names, testing::Contains(
+                                   zombie->object().name().substr(0, zombie->object().name().find('('))));
             EXPECT_GT(distance(zombie->position(), tilesOf(stage(1)).back()->position()), 2.0f);
         }
     }
@@ -105,6 +109,35 @@ TEST_F(StageTest, ANewGameArmsTheStagesOfEveryFloor) {
     EXPECT_FALSE(store().has("IsSpawnCoolTimeThreeFloor2"));
 }
 
+TEST_F(StageTest, CabinetsAreFullInAnArmedStageAndEmptyInAClearedOneThatThePlayerIsIn) {
+    begin();
+    stage(2).canNpcSpawn = false;
+    enter(2);
+    clock().setTodayBarri = -1;
+    clock().setTodayCebinet = 100;
+    for (const std::size_t number : {1U, 2U}) {
+        Stage_EnableStage& contents = *stage(number).get<Stage_EnableStage>();
+        contents.SetBarricade();
+        wait(1.5f);
+        EXPECT_EQ(contents.listCabinet.size(), contents.listFloor.size());
+        for (const auto& cabinet : contents.listCabinet) {
+            EXPECT_EQ(cabinet->get<Item_FarmingDrop>()->canFarmingDrop, number == 1);
+        }
+    }
+}
+
+TEST_F(StageTest, ThePlayerVaultsABarricade) {
+    begin();
+    wait(4.0f);
+    play(
+        "spawn BarricadeSandbags 0 0 0\nplace @Player 0 0 -1.5\nturn @PlayerCamera 0 0 0\nstick 0 1\nwait "
+        "1.5");
+    EXPECT_LT(player().position().z, 0.0f);
+    play("stick 0 0\nwait 0.3\ntap ButtonVaulting\nwait 2");
+    EXPECT_GT(player().position().z, 0.4f);
+    EXPECT_LT(player().position().y, 0.1f);
+}
+
 TEST_F(StageTest, OnlyTheStorageFloorKeepsItsOtherRoomsShown) {
     for (const std::string_view floor : {floors::StorageFloor, floors::ParkingFloor}) {
         begin(floor);
@@ -126,7 +159,8 @@ TEST_F(StageTest, TheMapIsUpToDateTheMomentItOpens) {
         EXPECT_EQ(text("Text_MiniMapCurrentFloor"), "B1");
         EXPECT_EQ(text("'Text _MiniMapSpawnStageNum'"), "2");
         EXPECT_EQ(text("'Text _MiniMapStageAllNum'"), "/ 3");
-        EXPECT_EQ(object("PanelImageMiniMapUI/Content").childCount(), object("PanelStorageFloorInfo/Content").childCount());
+        EXPECT_EQ(object("PanelImageMiniMapUI/Content").childCount(),
+                  object("PanelStorageFloorInfo/Content").childCount());
         closePanel();
     }
 }
