@@ -3,12 +3,15 @@
 #include <CLI/CLI.hpp>
 
 #include "autoplay/Campaign.h"
+#include "autoplay/monkey/Monkey.h"
 
 namespace {
 
 struct Options {
     engine::EngineSettings settings{.assetRoots = {engine::defaultAssetRoot()}};
     autoplay::Settings player;
+    bool isMonkey = false;
+    float minutes = 10.0f;
 };
 
 void describeOptions(CLI::App& app, Options& options) {
@@ -21,6 +24,9 @@ void describeOptions(CLI::App& app, Options& options) {
     app.add_option("--aim-error", player.aimError, "Degrees by which the aim wanders")->capture_default_str();
     app.add_option("--shots", player.diary.shots, "A folder for a picture of each day's first gunfight");
     app.add_flag("--verbose", player.diary.verbose, "Also tell of errands, failures and the pack");
+    app.add_flag("--monkey", options.isMonkey, "Touch at random, from saves of its own, and look for faults")
+        ->excludes("--store");
+    app.add_option("--minutes", options.minutes, "How long the monkey plays")->capture_default_str();
 }
 
 }  // namespace
@@ -32,6 +38,10 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     playtest::Playtest game(options.settings);
+    if (options.isMonkey) {
+        const autoplay::Monkey::Settings monkey{options.settings.seed, options.minutes, options.player.diary.verbose};
+        return autoplay::Monkey(game, std::cout, monkey).play() ? 0 : 1;
+    }
     return autoplay::Campaign(game, std::cout, options.player).play() == autoplay::Outcome::Lost ? 1 : 0;
 } catch (const std::exception& failure) {
     engine::log::error(failure.what());

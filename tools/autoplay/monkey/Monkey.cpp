@@ -1,0 +1,197 @@
+#include "autoplay/monkey/Monkey.h"
+
+#include <ostream>
+
+#include "autoplay/monkey/Fault.h"
+#include "autoplay/monkey/StartingSave.h"
+#include "game/floors/Stage_EnableStage.h"
+
+using namespace engine;
+using namespace Tolvane;
+
+namespace autoplay {
+namespace {
+
+using Master = GameManager_Master;
+
+/// The first and last day of an early, a middle and a late save.
+constexpr std::array<std::pair<int, int>, 3> kDays{{{1, 10}, {11, 40}, {44, GameManager_TodayDate::kEscapeDay}}};
+
+// Seconds.
+constexpr float kLongestErrand = 25.0f;
+constexpr float kLongestFiddle = 8.0f;
+constexpr float kLongestLoad = 1.0f;
+constexpr float kNoLimit = 3600.0f;
+
+// Fingers a second.
+constexpr std::array kRatesOnErrands{0.0f, 0.0f, 0.3f, 1.0f};
+constexpr std::array kRatesOfFiddling{2.0f, 5.0f, 15.0f};
+
+constexpr float kShareOfResumes = 0.7f;
+constexpr float kShareOfFights = 0.6f;  ///< of the errands in a battle
+constexpr float kShareOfStages = 0.3f;  ///< of the others
+constexpr float kShareOfFiddling = 0.6f;
+constexpr float kAimError = 3.0f;   ///< degrees
+constexpr float kTileReach = 1.5f;  ///< metres
+constexpr std::size_t kTrailLength = 40;
+
+constexpr std::array kThingsToUse{tags::Bench,    tags::Bench,  tags::Rest, tags::Elevator, tags::Elevator,
+                                  tags::Stairs,   tags::Door,   tags::Farming, tags::Farming, tags::Resource,
+                                  tags::Gun,      tags::Melee,  tags::Grenade, tags::Vaulting};
+
+constexpr std::pair<std::string_view, bool Master::*> kCounted[] = {
+    {"battles", &Master::isBattle},     {"victories", &Master::isScoreUIOn}, {"deaths", &Master::isGameOver},
+    {"panels", &Master::isMoveStop},    {"benches", &Master::isBenchUIOn},   {"makings", &Master::isMaking},
+    {"loads", &Master::isLoadingOn},    {"stairs", &Master::isExiting},      {"endings", &Master::isGameEndUIOn}};
+
+}  // namespace
+
+Monkey::Monkey(playtest::Playtest& game, std::ostream& out, const Settings& settings)
+    : game_(game), out_(out), settings_(settings), fighter_(game, senses_, hands_, chores_, kAimError) {}
+
+bool Monkey::play() {
+    try {
+        startFromSave(settings_.seed);
+        while (frame_ < framesIn(settings_.minutes * 60.0f)) takeTurn();
+    } catch (const Fault& fault) {
+        note(concat("FAULT in ", game_.world().sceneName(), ": ", fault.what()));
+        for (const std::string& line : trail_) out_ << line << '\n';
+        return false;
+    }
+    out_ << "seed " << settings_.seed << " is clean:";
+    for (const auto& [name, flag] : kCounted) out_ << ' ' << name << ' ' << tally_[name];
+    out_ << '\n';
+    return true;
+}
+
+void Monkey::startFromSave(std::uint64_t number) {
+    const std::string_view floor = floors::All[number % floors::Count];
+    const auto [firstDay, lastDay] = kDays[number % kDays.size()];
+    const int day = random_.range(firstDay, lastDay + 1);
+    note(concat("starts on day ", day, " on ", floor));
+
+    game_.afterFrame = nullptr;
+    makeStartingSave(game_, floor, day, random_);
+    game_.afterFrame = [this] { afterFrame(); };
+    attempt("resumes", kLongestLoad, 0.0f, [this] { hands_.tap("CanvasMainMenu/ButtonResume"); });
+}
+
+// --- Choosing ---
+
+void Monkey::takeTurn() {
+    if (!senses_.isOnFloor()) return leaveMenu();
+    runErrand();
+    if (senses_.master().isMoveStop || random_.value() < kShareOfFiddling)
+        fiddle(random_.range(0.0f, kLongestFiddle), random_.pick(kRatesOfFiddling));
+    attempt("looks for the way out", kNoLimit, 0.0f, [this] { wayOut_.take(); });
+}
+
+void Monkey::leaveMenu() {
+    fiddle(0.5f, 0.0f);
+    const Master& master = senses_.master();
+    const bool isOver = master.isEndGame || master.isGameOver;
+    if (!isOver && random_.value() < kShareOfResumes) {
+        attempt("resumes", kLongestLoad, 0.0f, [this] { hands_.tap("CanvasMainMenu/ButtonResume"); });
+    } else {
+        fiddle(random_.range(0.0f, kLongestFiddle), random_.pick(kRatesOfFiddling));
+    }
+    if (!senses_.isOnFloor()) startFromSave(static_cast<std::uint64_t>(random_.range(0, 1000)));
+}
+
+void Monkey::runErrand() {
+    const float seconds = random_.range(1.0f, kLongestErrand);
+    const float pokeRate = random_.pick(kRatesOnErrands);
+    if (!senses_.zombies().empty()) {
+        if (random_.value() > kShareOfFights) return fiddle(seconds, pokeRate);
+        attempt("fights", seconds, pokeRate, [this] { fighter_.fight(); });
+    } else if (random_.value() < kShareOfStages) {
+        attempt("enters a stage", seconds, pokeRate, [this] { enterStage(); });
+    } else {
+        const std::string_view tag = random_.pick(kThingsToUse);
+        attempt(concat("visits ", tag), seconds, pokeRate, [&] { visit(tag); });
+    }
+}
+
+void Monkey::visit(std::string_view tag) {
+    Objects things = senses_.tagged(tag);
+    std::erase_if(things, [this](const Ref<Object>& thing) { return thing->isInside(senses_.body()); });
+    if (things.empty()) return;
+    Object& thing = *random_.pick(things);
+    if (tag != tags::Vaulting) return legs_.use(thing);
+
+    const Vec3 obstacle = thing.position();
+    legs_.goTo(obstacle, kTileReach);
+    const Object& button = hands_.element("CanvasVirtualJoystick/ButtonVaulting");
+    playtest::Pilot pilot(game_);
+    hands_.waitUntil(
+        [&] {
+            pilot.steer(obstacle - senses_.position());
+            return button.isActive();
+        },
+        kLongestFiddle);
+    hands_.tap("CanvasVirtualJoystick/ButtonVaulting");
+}
+
+void Monkey::enterStage() {
+    const Objects& tiles = random_.pick(senses_.tagged(tags::Stage))->get<Stage_EnableStage>()->listFloor;
+    if (!tiles.empty()) legs_.goTo(random_.pick(tiles)->position(), kTileReach);
+}
+
+// --- Doing ---
+
+void Monkey::attempt(std::string_view name, float seconds, float pokeRate, const std::function<void()>& errand) {
+    note(name);
+    lastFrameOfErrand_ = frame_ + framesIn(seconds);
+    sceneOfErrand_ = senses_.master();
+    pokeRate_ = pokeRate;
+    try {
+        errand();
+    } catch (const Interruption&) {
+        // The errand may have had a finger on its way down.
+        paws_.cancelAll();
+    } catch (const playtest::Failure& failure) {
+        note(failure.what());
+    }
+    game_.fingers().liftAll();
+}
+
+void Monkey::fiddle(float seconds, float pokeRate) {
+    attempt("fiddles", kNoLimit, pokeRate, [&] { hands_.wait(seconds); });
+}
+
+void Monkey::afterFrame() {
+    ++frame_;
+    watchdog_.check();
+    if (!sceneOfErrand_ || frame_ > lastFrameOfErrand_) throw Interruption();
+    countWhatBegan();
+
+    paws_.update();
+    if (random_.value() * playtest::Playtest::kFramesPerSecond >= pokeRate_) return;
+    if (const Ref<Object> control = paws_.poke()) note(concat("  touches ", control->path()));
+}
+
+// --- Telling ---
+
+void Monkey::countWhatBegan() {
+    for (const auto& [name, flag] : kCounted) {
+        if (!(*sceneOfErrand_.*flag)) {
+            running_.erase(name);
+        } else if (running_.insert(name).second) {
+            ++tally_[name];
+        }
+    }
+}
+
+void Monkey::note(std::string_view what) {
+    std::string line = concat("seed ", settings_.seed, " frame ", frame_, " ");
+    if (senses_.isOnFloor()) line += concat("at ", placeOf(senses_.position()), " ");
+    line += what;
+    if (settings_.verbose) {
+        out_ << line << std::endl;
+        return;
+    }
+    trail_.push_back(std::move(line));
+    if (trail_.size() > kTrailLength) trail_.pop_front();
+}
+
+}  // namespace autoplay
