@@ -39,7 +39,8 @@ int main(int argc, char** argv) try {
 
     playtest::Playtest game(options.settings);
     if (options.isMonkey) {
-        const autoplay::Monkey::Settings monkey{options.settings.seed, options.minutes, options.player.diary.verbose};
+        const autoplay::Diary::Settings& diary = options.player.diary;
+        const autoplay::Monkey::Settings monkey{options.settings.seed, options.minutes, diary.verbose, diary.shots};
         return autoplay::Monkey(game, std::cout, monkey).play() ? 0 : 1;
     }
     return autoplay::Campaign(game, std::cout, options.player).play() == autoplay::Outcome::Lost ? 1 : 0;

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "autoplay/monkey/Fault.h"
 #include "autoplay/monkey/StartingSave.h"
+#include "engine/render/Renderer.h"
 #include "game/floors/Stage_EnableStage.h"
 
 using namespace engine;
@@ -54,8 +54,7 @@ bool Monkey::play() {
         startFromSave(settings_.seed);
         while (frame_ < framesIn(settings_.minutes * 60.0f)) takeTurn();
     } catch (const Fault& fault) {
-        note(concat("FAULT in ", game_.world().sceneName(), ": ", fault.what()));
-        for (const std::string& line : trail_) out_ << line << '\n';
+        report(fault);
         return false;
     }
     out_ << "seed " << settings_.seed << " is clean:";
@@ -178,8 +177,17 @@ void Monkey::countWhatBegan() {
             running_.erase(name);
         } else if (running_.insert(name).second) {
             ++tally_[name];
+            note(concat("  ", name, " + 1"));
         }
     }
+}
+
+void Monkey::report(const Fault& fault) {
+    note(concat("FAULT in ", game_.world().sceneName(), ": ", fault.what()));
+    for (const std::string& line : trail_) out_ << line << '\n';
+    if (settings_.shots.empty()) return;
+    std::filesystem::create_directories(settings_.shots);
+    game_.world().system<Renderer>().capture().savePng(settings_.shots / concat("seed", settings_.seed, ".png"));
 }
 
 void Monkey::note(std::string_view what) {

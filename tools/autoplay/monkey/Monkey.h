@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <iosfwd>
 #include <map>
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "autoplay/Fighter.h"
 #include "autoplay/Legs.h"
+#include "autoplay/monkey/Fault.h"
 #include "autoplay/monkey/Watchdog.h"
 #include "autoplay/monkey/WayOut.h"
 
@@ -22,6 +24,7 @@ public:
         std::uint64_t seed = 1;  ///< also picks the first save: 21 in a row give each floor early, midway and late
         float minutes = 10.0f;
         bool verbose = false;  ///< tell of every errand and finger, not only of the last before a fault
+        std::filesystem::path shots;  ///< the folder for a picture of the fault; empty: none
     };
 
     Monkey(playtest::Playtest& game, std::ostream& out, const Settings& settings);
@@ -45,6 +48,7 @@ private:
     void fiddle(float seconds, float pokeRate);
     void afterFrame();
     void countWhatBegan();
+    void report(const Fault& fault);
     void note(std::string_view what);
 
     playtest::Playtest& game_;
