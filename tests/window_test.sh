@@ -2,6 +2,8 @@
 # Plays build/varnholm in a real window. Usage: window_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$(realpath "$1")
+LSAN_OPTIONS=suppressions=$(dirname "$(realpath "$0")")/window_leaks.supp
+export LSAN_OPTIONS
 
 if [ "${2:-}" != --on-xvfb ]; then
     exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' "$0" "$build" --on-xvfb

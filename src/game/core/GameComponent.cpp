@@ -10,6 +10,16 @@ namespace Tolvane {
 using engine::Object;
 using engine::Ref;
 
+namespace {
+
+template <class Number>
+Number PlausibleOrZero(Number saved) {
+    constexpr Number kMost = 1'000'000;  // small enough to be multiplied into a score
+    return saved >= 0 && saved <= kMost ? saved : 0;
+}
+
+}  // namespace
+
 Ref<GameManager_Master> GameComponent::GameMaster() const {
     if (!gameMaster) gameMaster = findTagged<GameManager_Master>(tags::GameManager);
     return gameMaster;
@@ -53,6 +63,14 @@ void GameComponent::SaveFlag(std::string_view key, bool value) const {
 
 bool GameComponent::LoadFlag(std::string_view key) const {
     return store().getInt(key) == 0;
+}
+
+int GameComponent::LoadCount(std::string_view key) const {
+    return PlausibleOrZero(store().getInt(key));
+}
+
+float GameComponent::LoadAmount(std::string_view key) const {
+    return PlausibleOrZero(store().getFloat(key));
 }
 
 void Show(Ref<Object> target, bool shown) {

@@ -110,10 +110,10 @@ void GameManager_TodayDate::SaveCurrentToday() const {
 }
 
 void GameManager_TodayDate::LoadCurrentToday() {
-    todayDate = store().getInt(kDateKey);
-    stackTime = store().getFloat(kStackTimeKey);
-    todayTime = store().getFloat(kTimeKey);
-    GameMaster()->remainingDays = store().getInt(kRemainingDaysKey);
+    todayDate = LoadCount(kDateKey);
+    stackTime = LoadAmount(kStackTimeKey);
+    todayTime = LoadAmount(kTimeKey);
+    GameMaster()->remainingDays = LoadCount(kRemainingDaysKey);
     SetTodayDateUI();
     if (Hall_Master::_instance) start(CorStackTimeReset());
 }

@@ -133,12 +133,12 @@ Sequence GameManager_ToggleFloorUI::CorLoadFloor() {
     const auto hall = Hall_Master::_instance;
     if (!hall) co_return;
     for (std::size_t floor = 0; floor < floors::Count; ++floor) {
-        const int saved = store().getInt(concat(kLevelKey, floors::All[floor]));
+        const int saved = LoadCount(concat(kLevelKey, floors::All[floor]));
         isFloorLevel[floor] = saved > 0 ? saved : DrawFloorLevel(floor);
-        hall->currentFog[floor] = store().getFloat(concat(kFogKey, floor));
+        hall->currentFog[floor] = LoadAmount(concat(kFogKey, floor));
     }
     GameMaster()->isUseElevator = LoadFlag(kUseElevatorKey);
-    GameMaster()->pastFloor = store().getInt(kPastFloorKey);
+    GameMaster()->pastFloor = clamp(store().getInt(kPastFloorKey), kFloors.front().number, kFloors.back().number);
 
     co_await nextFrame();
     SetTextFloorLevel();  // the player's level has been loaded by now

@@ -96,7 +96,7 @@ void Hall_Master::SaveMaxFog() const {
 
 void Hall_Master::LoadMaxFog() {
     for (std::size_t i = 0; i < floors::Count; ++i) {
-        const int saved = store().getInt(concat(kMaxFogKey, i));
+        const int saved = LoadCount(concat(kMaxFogKey, i));
         maxFog[i] = saved > 0 ? saved : DrawMaxFog();
     }
 }

@@ -152,7 +152,7 @@ void Stage_EnemySpawner::SaveNpcSpawnerSet() const {
 Sequence Stage_EnemySpawner::CorLoadNpcSpawnerSet() {
     co_await nextFrame();
     stageMaster->canNpcSpawn = LoadFlag(KeyOf(kArmedKey));
-    spawnCoolTime = store().getFloat(KeyOf(kCoolTimeKey));
+    spawnCoolTime = LoadAmount(KeyOf(kCoolTimeKey));
     co_await nextFrame();
     co_await nextFrame();
     spawnCoolTime += GameManager_TodayDate::_instance->stackTime;

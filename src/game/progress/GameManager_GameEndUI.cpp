@@ -99,7 +99,7 @@ void GameManager_GameEndUI::SaveGameEnd() const {
 }
 
 void GameManager_GameEndUI::LoadGameEnd() const {
-    GameMaster()->masterScore = store().getInt(kMasterScoreKey);
+    GameMaster()->masterScore = LoadCount(kMasterScoreKey);
     GameMaster()->isEndGame = LoadFlag(kEndGameKey);
 }
 

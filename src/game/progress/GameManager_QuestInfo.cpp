@@ -124,7 +124,7 @@ void GameManager_QuestInfo::SaveQuestInfo() const {
 
 void GameManager_QuestInfo::LoadQuestInfo() {
     for (const Quest& quest : kQuests) {
-        this->*quest.current = store().getInt(quest.currentKey);
+        this->*quest.current = LoadCount(quest.currentKey);
         this->*quest.done = LoadFlag(quest.doneKey);
     }
     SetQuestCurrentTextUI();

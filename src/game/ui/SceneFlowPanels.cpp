@@ -95,14 +95,14 @@ bool GameManager_ToggleBackToMainUI::MayOpen() const {
 }
 
 void GameManager_ToggleBackToMainUI::SetMenuOpen(bool open) const {
+    // The game-over screen has no close button, so nothing may open on top of it.
+    for (const std::string_view button : {"PanelSettings", "PanelQuest"})
+        Show(backToMainUI->find(button), !isGameOverScreen);
     if (backToMainUI->isSwitchedOn() == open) return;
     PlayGameSound(gameSounds::ClickSound);
     backToMainUI->setActive(open);
     GameMaster()->isMenuUIOn = open;
     GameMaster()->CallEventMenuUIToggle();
-    // The game-over screen has no close button, so nothing may open on top of it.
-    for (const std::string_view button : {"PanelSettings", "PanelQuest"})
-        Show(backToMainUI->find(button), !GameMaster()->isGameOver);
 }
 
 // --- Revive ---

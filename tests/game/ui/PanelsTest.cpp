@@ -159,4 +159,17 @@ TEST_F(Panels, ARestRaisesItsTicksOnceWhateverElseStartsTheBar) {
     }
 }
 
+TEST_F(Panels, NothingIsLeftOnTopOfAMenuThatHasNoCloseButton) {
+    openMenu();
+    master().CallEventCloseCurrentCanvas();
+    manager<GameManager_ToggleSettingsUI>().Request();  // a second finger, before the menu has gone
+    frames(2);
+    EXPECT_FALSE(shown("CanvasSettings"));
+
+    openMenu();
+    master().CallEventGameOver();
+    frames(3);
+    EXPECT_FALSE(shown("CanvasBackToMain/ButtonSettings"));
+}
+
 }  // namespace

@@ -79,7 +79,7 @@ void GameManager_GameOver::SaveGameOver() const {
 engine::Sequence GameManager_GameOver::CorLoadGameOver() {
     co_await nextFrame();
     GameMaster()->isGameOver = LoadFlag(kGameOverKey);
-    GameMaster()->revive = store().getInt(kReviveKey);
+    GameMaster()->revive = LoadCount(kReviveKey);
     co_await nextFrame();
     if (Player() && GameMaster()->isGameOver) GameMaster()->CallEventGameOver();
 }

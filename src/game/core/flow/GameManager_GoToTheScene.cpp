@@ -1,5 +1,6 @@
 #include "game/core/flow/GameManager_GoToTheScene.h"
 
+#include "engine/navigation/Navigation.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/World.h"
 #include "engine/store/Store.h"
@@ -11,6 +12,9 @@ namespace {
 
 /// How long a scene remembers that it began a new game or resumed one.
 constexpr float kStartFlagSeconds = 2.0f;
+// Metres. A saved position beyond these is in no room, and the player would fall for ever.
+constexpr float kFarthestPosition = 1000.0f;
+constexpr float kFarthestFromMesh = 1.0f;
 
 constexpr std::string_view kNewGameKey = "IsNewGame";
 constexpr std::string_view kResumeStartKey = "IsResumeStart";
@@ -55,7 +59,9 @@ engine::Sequence GameManager_GoToTheScene::CoruSetPlayerResumePos() {
 engine::Vec3 GameManager_GoToTheScene::StartPosition() const {
     if (GameMaster()->isNewGame) return newGamePosition;
     if (!GameMaster()->isResumeStart) return engine::kZero;
-    return {store().getFloat(kPositionXKey), 0.0f, store().getFloat(kPositionZKey)};
+    const engine::Vec3 saved{store().getFloat(kPositionXKey), 0.0f, store().getFloat(kPositionZKey)};
+    const bool isIndoors = length(saved) < kFarthestPosition && navigation().samplePosition(saved, kFarthestFromMesh);
+    return isIndoors ? saved : Hall_Master::_instance->elevatorTransPlayer->position();
 }
 
 void GameManager_GoToTheScene::GoToMenuScene() {
@@ -114,7 +120,9 @@ void GameManager_GoToTheScene::SaveGotoScene() const {
 
 void GameManager_GoToTheScene::LoadGotoScene() {
     GameManager_Master& master = *GameMaster();
-    master.isNewGame = LoadFlag(kNewGameKey);
+    // A missing flag reads as true, but losing this one must not let a new game overwrite a saved one.
+    const bool hasSave = store().has(kPositionXKey);
+    master.isNewGame = store().getInt(kNewGameKey, hasSave ? 1 : 0) == 0;
     master.isResumeStart = LoadFlag(kResumeStartKey);
     if (!Hall_Master::_instance) master.isResumeScene = store().getString(kResumeSceneKey);
     if (Player()) start(CoruSetPlayerResumePos());

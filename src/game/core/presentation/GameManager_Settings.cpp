@@ -199,10 +199,10 @@ void GameManager_Settings::SaveSettings() const {
 
 void GameManager_Settings::LoadSettings() {
     if (freeCameraLook) {
-        freeCameraLook->norRotSpeed = store().getFloat(kNormalSensitivityKey);
-        freeCameraLook->aimRotSpeed = store().getFloat(kAimSensitivityKey);
+        freeCameraLook->norRotSpeed = LoadAmount(kNormalSensitivityKey);
+        freeCameraLook->aimRotSpeed = LoadAmount(kAimSensitivityKey);
     }
-    bgmSoundVolum->bgmVol = store().getFloat(kVolumeKey);
+    bgmSoundVolum->bgmVol = LoadAmount(kVolumeKey);
     GameMaster()->isLanguage = store().getString(kLanguageKey);
     for (const Switch& setting : Switches()) this->*setting.value = LoadFlag(setting.Key());
     CheckSettings();

@@ -262,11 +262,11 @@ void Player_Experience::SaveCurrentExperience() const {
 
 void Player_Experience::LoadCurrentExperience() {
     Player_Master& player = *playerMaster;
-    for (const auto& saved : kSavedInts) player.*saved.field = store().getInt(saved.key);
-    for (const auto& saved : kSavedFloats) player.*saved.field = store().getFloat(saved.key);
+    for (const auto& saved : kSavedInts) player.*saved.field = LoadCount(saved.key);
+    for (const auto& saved : kSavedFloats) player.*saved.field = LoadAmount(saved.key);
     player.isMaxInventory = LoadFlag(kMaxInventoryKey);
-    isCurrentExp = store().getFloat(kCurrentExpKey);
-    isMaxExp = store().getFloat(kMaxExpKey);
+    isCurrentExp = LoadAmount(kCurrentExpKey);
+    isMaxExp = LoadAmount(kMaxExpKey);
     SetExperienceUI();
 }
 

@@ -80,8 +80,8 @@ void Player_Health::SaveCurrentHealth() const {
 }
 
 void Player_Health::LoadCurrentHealth() {
-    playerHealth = store().getFloat(kHealthKey);
-    maxHealth = store().getInt(kMaxHealthKey);
+    playerHealth = LoadAmount(kHealthKey);
+    maxHealth = std::max(LoadCount(kMaxHealthKey), kStartingMaximum);
     SetHealthUI();
 }
 

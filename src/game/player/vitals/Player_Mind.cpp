@@ -82,8 +82,8 @@ void Player_Mind::SaveCurrentMind() const {
 }
 
 void Player_Mind::LoadCurrentMind() {
-    playerMind = store().getFloat(kMindKey);
-    maxMind = store().getInt(kMaxMindKey);
+    playerMind = LoadAmount(kMindKey);
+    maxMind = std::max(LoadCount(kMaxMindKey), kStartingMaximum);
     SetMindUI();
 }
 

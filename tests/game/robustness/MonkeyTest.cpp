@@ -1,0 +1,95 @@
+// The monkey's clean runs prove something only if each of its checks can fail.
+
+#include "autoplay/monkey/Fault.h"
+#include "autoplay/monkey/Watchdog.h"
+#include "autoplay/monkey/WayOut.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/CarryingTest.h"
+#include "game/enemies/NPC_Master.h"
+
+namespace {
+
+using namespace Tolvane;
+using engine::Object;
+using testing::HasSubstr;
+
+class MonkeyChecks : public test::CarryingTest {
+protected:
+    Kestrune::StateManager& states() { return get<Kestrune::StateManager>("@Player"); }
+
+    /// What is found within some seconds of the sabotage, in a fresh game that was sound before it.
+    std::string watch(const std::function<void()>& sabotage, float seconds = 3.0f) {
+        startFloor();
+        autoplay::Watchdog watchdog(game());
+        return faultOf([&] {
+            for (int frame = -kSoundFrames; frame < autoplay::framesIn(seconds); ++frame) {
+                if (frame == 0) sabotage();
+                game().frames(1);
+                watchdog.check();
+            }
+        });
+    }
+
+    std::string leave(const std::function<void()>& sabotage) {
+        startFloor();
+        frames(kSoundFrames);
+        sabotage();
+        engine::Random random;
+        const autoplay::Paws paws(game(), random);
+        return faultOf([&] { autoplay::WayOut(game(), paws, random).take(); });
+    }
+
+    /// A battle with one zombie, outside the shut den.
+    Object& startBattle() {
+        hub().isBattle = true;
+        Hall_Master::_instance->_enemyQuantity = 1;
+        play("spawn Npc_Duster_AA_A 0 0 1");
+        return world().findAll<NPC_Master>().front()->object();
+    }
+
+private:
+    static constexpr int kSoundFrames = 15;
+
+    static std::string faultOf(const std::function<void()>& check) {
+        try {
+            check();
+        } catch (const autoplay::Fault& fault) {
+            return fault.what();
+        }
+        return "none";
+    }
+};
+
+TEST_F(MonkeyChecks, FindALoggedErrorAndAPlayerUnderTheFloor) {
+    EXPECT_EQ(watch([] {}), "none");
+    EXPECT_THAT(watch([] { engine::log::error("on purpose"); }), HasSubstr("on purpose"));
+    EXPECT_THAT(watch([&] { play("place @Player 500 0 500"); }), HasSubstr("under the floor"));
+}
+
+TEST_F(MonkeyChecks, FindAnObjectInTwoPlaces) {
+    const auto pool = [] { return ObjectPooling_Item::instance; };
+    EXPECT_THAT(watch([&] { pool()->kinds[0].idle.push_back(give("Hammer")); }), HasSubstr("and in play"));
+    EXPECT_THAT(watch([&] { pool()->kinds[0].idle.push_back(pool()->kinds[1].idle[0]); }), HasSubstr("twice"));
+    EXPECT_THAT(watch([&] { give("Pistol").setParent(world().findTagged(tags::RoomStorage)); }),
+                HasSubstr("is also in the"));
+}
+
+TEST_F(MonkeyChecks, FindAnActionThatNeverEnds) {
+    EXPECT_THAT(watch([&] { states().isRest = true; }, 40.0f), HasSubstr("the rest never ends"));
+    EXPECT_THAT(leave([&] { states().recovery = true; }), HasSubstr("an action never ends"));
+}
+
+TEST_F(MonkeyChecks, FindABattleThatCannotBeWon) {
+    EXPECT_THAT(watch([&] { startBattle().destroy(); }), HasSubstr("does not exist"));
+    EXPECT_THAT(watch([&] { startBattle(); }, 70.0f), HasSubstr("out of the player's reach"));
+}
+
+TEST_F(MonkeyChecks, TellALockThatCanBeLeftFromOneThatCannot) {
+    EXPECT_EQ(leave([&] { play("tap CanvasExit/ButtonExit\nframes 2\ntap ButtonSettings"); }), "none");
+    EXPECT_EQ(leave([&] { player().CallEventPlayerHealthDeduction(100.0f); }), "none");
+    EXPECT_THAT(leave([&] { hub().CallEventExperienceUIToggle(); }), HasSubstr("movement is stopped"));
+    EXPECT_THAT(leave([&] { world().time().scale = 0.0f; }), HasSubstr("time does not run"));
+    EXPECT_THAT(leave([&] { get<engine::Rigidbody>("@Player").setKinematic(true); }), HasSubstr("does not move"));
+}
+
+}  // namespace
