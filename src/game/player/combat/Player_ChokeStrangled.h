@@ -12,8 +12,9 @@ class VirtualStrangledEscape;
 /// It must come after HandleAnimations, which sets and clears the holds' flags.
 class Player_ChokeStrangled : public PlayerComponent {
 public:
-    float strangledLoopTime = 0.2f;  ///< seconds between two placements of the player
-    FIELDS(strangledLoopTime)
+    float strangledLoopTime = 0.2f;        ///< seconds between two placements of the player
+    engine::Ref<engine::Object> npcTrans;  ///< the anchor of the latest hold
+    FIELDS(strangledLoopTime, npcTrans)
 
 private:
     void onEnable() override;
@@ -30,8 +31,7 @@ private:
 
     engine::Ref<VirtualStrangledEscape> virtualStrangledEscape;
     engine::Ref<engine::Object> escapeQuantityGo;
-    engine::Ref<engine::Object> npcTrans;  ///< the anchor of the latest hold
-    engine::Ref<NPC_Master> choked;        ///< until it is released
+    engine::Ref<NPC_Master> choked;  ///< until it is released
 };
 
 }  // namespace Tolvane

@@ -48,23 +48,25 @@ void Player_DetectStealth::onUpdate() {
 void Player_DetectStealth::Detect() {
     // Nothing is cast while the player aims, so what was found before goes stale.
     if (states->aiming) enemyInRange = false;
-    if (!states->canAction || states->aiming) return Show(detectStealthToggle, false);
-    CastRayForDetectingEnemys(CastRayForIgnore());
+    if (!states->canAction || states->aiming) return ShowButtons(false, downAttackUIShow);
+    CastRayForIgnore();
+    CastRayForDetectingEnemys();
 }
 
-float Player_DetectStealth::CastRayForIgnore() const {
+void Player_DetectStealth::CastRayForIgnore() {
     const auto wall = physics().raycast(rayTransformPivot->position(), rayTransformPivot->forward(),
-                                        normalRange, layerToIgnore);
-    return wall ? wall->distance : normalRange;
+                                        ignoreRange, layerToIgnore);
+    stealthRange = wall ? wall->distance : normalRange;
 }
 
-void Player_DetectStealth::CastRayForDetectingEnemys(float stealthRange) {
-    const float stealtRadius = enemyInRange ? normalRadius : ignoreRadius;
+void Player_DetectStealth::CastRayForDetectingEnemys() {
     const auto hit =
         physics().sphereCast(rayTransformPivot->position(), stealtRadius, rayTransformPivot->forward(),
                              stealthRange, layerToEnemy, Triggers::Hit);
     const Ref<NPC_Master> zombie = hit ? ZombieOf(hit->object()) : nullptr;
     enemyInRange = zombie && !zombie->isNpcDead;
+    stealtRadius = enemyInRange ? normalRadius : ignoreRadius;
+    ignoreRange = enemyInRange ? hit->distance : normalRange;
     if (!enemyInRange) return ShowButtons(false, false);
 
     enemyAvailableForStealth = hit->object();
@@ -75,7 +77,9 @@ void Player_DetectStealth::CastRayForDetectingEnemys(float stealthRange) {
     }
 }
 
-void Player_DetectStealth::ShowButtons(bool choke, bool downAttack) const {
+void Player_DetectStealth::ShowButtons(bool choke, bool downAttack) {
+    chokeUIShow = choke;
+    downAttackUIShow = downAttack;
     Show(detectStealthToggle, choke);
     Show(detectDownAttackToggle, downAttack);
 }

@@ -22,8 +22,14 @@ public:
 
     engine::Ref<engine::Object> enemyAvailableForStealth;  ///< the hit box found last
     bool enemyInRange = false;
+    float ignoreRange = 0.0f;   ///< how far to look for a wall: up to the zombie found last
+    float stealthRange = 0.0f;  ///< how far the view reaches
+    float stealtRadius = 0.0f;  ///< of the next cast
+    bool chokeUIShow = false;
+    bool downAttackUIShow = false;
     FIELDS(layerToIgnore, layerToEnemy, rayTransformPivot, buttonPickup, normalRange, normalRadius,
-           ignoreRadius, detectAlpha, enemyAvailableForStealth, enemyInRange)
+           ignoreRadius, detectAlpha, enemyAvailableForStealth, enemyInRange, ignoreRange, stealthRange,
+           stealtRadius, chokeUIShow, downAttackUIShow)
 
     void MobileCheckForEnemyStealthAttempt();
     void MobileCheckForEnemyDownAttackAttempt();
@@ -34,10 +40,9 @@ private:
     void onUpdate() override;
 
     void Detect();
-    /// How far the view reaches.
-    float CastRayForIgnore() const;
-    void CastRayForDetectingEnemys(float stealthRange);
-    void ShowButtons(bool choke, bool downAttack) const;
+    void CastRayForIgnore();
+    void CastRayForDetectingEnemys();
+    void ShowButtons(bool choke, bool downAttack);
 
     /// The zombie found, if the player may go for it now.
     engine::Ref<NPC_Master> Victim() const;

@@ -108,6 +108,8 @@ void Player_PunchHitEffects::SpawnHitEffect(Ref<Object> hitTransform) const {
 }
 
 void Player_ApplyForce::onEnable() {
+    forceToDmg = forceToApply * kOnStandingZombie;
+    forceToNpc = forceToApply * kOnFreeBody;
     listen(playerMaster->EventPunchHitApplyForce, &Player_ApplyForce::ApplyPunchiForce);
 }
 
@@ -117,9 +119,9 @@ void Player_ApplyForce::ApplyPunchiForce(Ref<Object> hitTransform) const {
 
     const Ref<Object> fist = object().find(playerRig::PunchiPosition);
     if (!body->isKinematic) {
-        body->addForce(fist->forward() * forceToApply * kOnFreeBody, ForceMode::Impulse);
+        body->addForce(fist->forward() * forceToNpc, ForceMode::Impulse);
     } else if (const auto brain = hitTransform->root().get<NPC_StatePattern>()) {
-        brain->StartNpcAddForce(fist, forceToApply * kOnStandingZombie);
+        brain->StartNpcAddForce(fist, forceToDmg);
     }
 }
 

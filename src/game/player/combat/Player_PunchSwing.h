@@ -10,7 +10,8 @@ namespace Tolvane {
 class Player_PunchSwing : public PlayerComponent {
 public:
     engine::LayerMask enemyLayer;  ///< hit boxes and destructible objects
-    FIELDS(enemyLayer)
+    bool isPuchSound = false;      ///< this window's swing has been heard
+    FIELDS(enemyLayer, isPuchSound)
 
     void MeleeAttackComplete();
 
@@ -23,7 +24,6 @@ private:
     engine::Sequence StartCamShake();
 
     engine::Ref<engine::Object> punchiPosition;
-    bool isPuchSound = false;  ///< this window's swing has been heard
 };
 
 /// Shows where a punch landed.
@@ -42,7 +42,9 @@ private:
 class Player_ApplyForce : public PlayerComponent {
 public:
     float forceToApply = 0.0f;
-    FIELDS(forceToApply)
+    float forceToDmg = 0.0f;  ///< its share that pushes a standing zombie
+    float forceToNpc = 0.0f;  ///< and the impulse on a free body
+    FIELDS(forceToApply, forceToDmg, forceToNpc)
 
 private:
     void onEnable() override;

@@ -42,13 +42,18 @@ public:
     Clips exitOpenElevatorAudioClips, exitCloseElevatorAudioClips;
     Clips exitNpcScreamAudioClips, playerBreathAudioClips;
 
+    float footStepTimer = 0.0f;  ///< seconds since the last step, and since the last scream
+    float exitNpcScreamStepTimer = 0.0f;
+    float nextSound = 0.0f;  ///< game time of the next breath in a choke
+
     FIELDS(walkThreshold, crouchThreshold, runThreshold, sprintThreshold, exitNpcScreamThreshold, runVolume,
            sprintVolume, punchSwingVolume, punchStrikeVolume, runStep1, runStep2, walkStep1, walkStep2,
            effectsSource, runStepClips, walkStepClips, exitingStepClips, flashLightSoundClips, crouchClips,
            detectClips, vaultSound, dodgeSound, enemyGunHitClips, enemyDustyHitClips, enemyHeadShotClips,
            hitUpperClips, hitBodyClips, chokeClips, punchSwingSound, punchStrikeSound, exitDoorPushAudioClips,
            exitOpenDoorAudioClips, exitCloseDoorAudioClips, exitOpenElevatorAudioClips,
-           exitCloseElevatorAudioClips, exitNpcScreamAudioClips, playerBreathAudioClips)
+           exitCloseElevatorAudioClips, exitNpcScreamAudioClips, playerBreathAudioClips, footStepTimer,
+           exitNpcScreamStepTimer, nextSound)
 
     void PlayerOnceSound(std::string_view sName);
 
@@ -82,9 +87,6 @@ private:
     engine::Ref<engine::Object> camTrans;
     engine::SequenceHandle footsteps;
     engine::Random variation;
-    float footStepTimer = 0.0f;
-    float exitNpcScreamStepTimer = 0.0f;
-    float nextSound = 0.0f;  ///< game time of the next breath in a choke
 };
 
 }  // namespace Kestrune

@@ -17,7 +17,7 @@ public:
     engine::Ref<engine::Animator> anim;
     int finishNum = 0;  ///< the variant chosen last, like the next
     int downAttackNum = 0;
-    FIELDS(finishNum, downAttackNum)
+    FIELDS(anim, finishNum, downAttackNum)
 
     /// The first and the second swing of the combo; nothing unless the player can act.
     void StartMeleeAttack();

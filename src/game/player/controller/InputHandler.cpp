@@ -44,6 +44,7 @@ constexpr float kPivotRate = 5.0f;
 constexpr float kShoulderSwapRate = 20.0f;
 
 constexpr float kFinisherShakeFactor = 1.5f;
+constexpr float kShareOfSidestepInHold = 0.5f;  // the view is narrower then
 }  // namespace
 
 void InputHandler::onFirstFrame() {
@@ -180,7 +181,8 @@ void InputHandler::BlendFov(float goal, float rate) {
 }
 
 void InputHandler::ResetMeleePivot() {
-    if (!states->meleePivot || states->actualAttack) return;
+    // Up close, a roll would drop out of the bottom of the view.
+    if (!states->meleePivot || states->actualAttack || states->isDodge) return;
     if (IsPushedFully()) {
         states->meleePivot = false;
     } else if (time().now > resetPivotTime) {
@@ -222,15 +224,23 @@ void InputHandler::PivotChange() {
 void InputHandler::PlaceCamera() {
     float actualZ = targetZ;
     CameraCollision(targetZ, actualZ);
-    // A shot leaves from the pivot: a camera that stepped aside would put the head over the crosshair, and
-    // the crosshair beside the mark.
-    curX = Lerp(curX, CheckCamColX && !states->aiming ? kWallSidestep : 0.0f, deltaTime() * kSidestepRate);
+    curX = Lerp(curX, Sidestep(), deltaTime() * kSidestepRate);
     curZ = Lerp(curZ, actualZ, deltaTime() * kDistanceRate);
     camHolder->setLocalPosition({curX, 0.0f, curZ});
 
     const Vec3 shoulder{pivotX, pivotY, cameraValues.startingPivotPos.z};
     camPivot->setLocalPosition(Lerp(camPivot->localPosition(), shoulder, deltaTime() * kPivotRate));
     KeepLensClear();
+}
+
+float InputHandler::Sidestep() const {
+    // A shot leaves from the pivot: a camera that stepped aside would put the head over the crosshair, and
+    // the crosshair beside the mark.
+    if (states->aiming) return 0.0f;
+    if (CheckCamColX) return kWallSidestep;
+    const float aside = leftPivot ? -brawlSidestep : brawlSidestep;
+    if (states->chokeLoop || states->strangledLoop) return aside * kShareOfSidestepInHold;
+    return states->meleePivot ? aside : 0.0f;
 }
 
 void InputHandler::CameraCollision(float wantedZ, float& actualZ) {

@@ -49,7 +49,8 @@ public:
     float cameraChokeStrangledZ = -1.5f;
     float cameraChangeVelocityNor = 10.0f;  ///< blend rates, per second
     float cameraChangeVelocityAim = 40.0f;
-    float meleeRate = 5.0f;       ///< seconds that the melee framing may linger
+    float meleeRate = 5.0f;      ///< seconds that the melee framing may linger
+    float brawlSidestep = 0.0f;  ///< metres aside at close quarters, where the player's back hides the zombie
     engine::LayerMask layerMask;  ///< what stops the camera and what the player stands on
 
     // --- Shake amounts ---
@@ -64,18 +65,29 @@ public:
 
     // --- The framing as it stands ---
 
+    float targetFov = 0.0f;
     float curFov = 0.0f;
+    float targetZ = 0.0f;
     float curZ = 0.0f;
     float curX = 0.0f;
+    float pivotX = 0.0f;  ///< the shoulder offset that the pivot moves towards
+    float pivotY = 0.0f;
+    float resetPivotTime = 0.0f;  ///< game time from which the melee framing may go by itself
+    float targetShake = 0.0f;
     float curShake = 0.0f;
+    float ranNum = 16.0f;  ///< the current rate of the shake and field-of-view blends
+    float wiggleCrosshairY = 0.0f;
+    float wiggleCrosshairX = 0.0f;
     bool CheckCamColX = false;  ///< a wall is in the camera's way
     bool leftPivot = false;     ///< over the other shoulder
 
     FIELDS(horizontal, vertical, mouse2, fire3, isCanAim, aimingFov, shakeRecoil, fovShake, crosshairWiggle,
            gunRecoil, normalFov, crouchFov, closeFov, exitFov, cameraNormalZ, cameraAimingZ, cameraCrouchZ,
            cameraCrouchAimingZ, cameraMeleeAttackZ, cameraChokeStrangledZ, cameraChangeVelocityNor,
-           cameraChangeVelocityAim, meleeRate, layerMask, shakeMovement, shakeMin, shakeHitMin,
-           shakeHitNormal, shakeStrong, minNum, maxNum, curFov, curZ, curX, curShake, CheckCamColX, leftPivot)
+           cameraChangeVelocityAim, meleeRate, brawlSidestep, layerMask, shakeMovement, shakeMin, shakeHitMin,
+           shakeHitNormal, shakeStrong, minNum, maxNum, targetFov, curFov, targetZ, curZ, curX, pivotX,
+           pivotY, resetPivotTime, targetShake, curShake, ranNum, wiggleCrosshairY, wiggleCrosshairX,
+           CheckCamColX, leftPivot)
 
     void MobileCrouchClick();
 
@@ -103,6 +115,7 @@ private:
     void ResetMeleePivot();
     void PivotChange();
     void PlaceCamera();
+    float Sidestep() const;
     void CameraCollision(float wantedZ, float& actualZ);
     void KeepLensClear();
 
@@ -122,15 +135,6 @@ private:
     engine::Ref<engine::Camera> camTrans;
 
     CameraValues cameraValues;
-    float targetFov = 0.0f;
-    float targetZ = 0.0f;
-    float pivotX = 0.0f;
-    float pivotY = 0.0f;
-    float resetPivotTime = 0.0f;  ///< game time from which the melee framing may go by itself
-    float targetShake = 0.0f;
-    float ranNum = 16.0f;  ///< the current rate of the shake and field-of-view blends
-    float wiggleCrosshairY = 0.0f;
-    float wiggleCrosshairX = 0.0f;
 };
 
 }  // namespace Kestrune

@@ -122,7 +122,8 @@ void PlayerMovement::SetTargetPosition(Ref<Object> enemyTransform) {
     if (states->moving || !target || distance(position(), target->position()) > playerMaster->meleeRange)
         return;
     FaceAlong(object(), enemyTransform->root().position() - position());
-    if (playerMaster->isFinishing) start(CoruFinisherPush(enemyTransform));
+    // To the root: the target may be a hit box, too high up to come within `forceDir` of the feet.
+    if (playerMaster->isFinishing) start(CoruFinisherPush(enemyTransform->root()));
 }
 
 Sequence PlayerMovement::CoruFinisherPush(Ref<Object> enemyTransform) {

@@ -71,8 +71,10 @@ void Player_DetectItem::CheckForItemPickupAttempt() {
 
 void Player_DetectItem::CarryOutNearDetections() {
     itemAvailableForPickup = nullptr;
-    if (physics().anyOverlap(position(), detectionsRadius, layerToDetect))
-        CastRayForDetectingItems(CastRayForIgnore());
+    if (physics().anyOverlap(position(), detectionsRadius, layerToDetect)) {
+        CastRayForIgnore();
+        CastRayForDetectingItems();
+    }
 
     itemInRange = static_cast<bool>(itemAvailableForPickup);
     if (itemInRange) {
@@ -82,13 +84,13 @@ void Player_DetectItem::CarryOutNearDetections() {
     }
 }
 
-float Player_DetectItem::CastRayForIgnore() const {
+void Player_DetectItem::CastRayForIgnore() {
     const auto wall = physics().raycast(rayTransformPivot->position(), rayTransformPivot->forward(),
-                                        normalRange, layerToIgnore);
-    return wall ? wall->distance : normalRange;
+                                        ignoreRange, layerToIgnore);
+    detectRange = wall ? wall->distance : normalRange;
 }
 
-void Player_DetectItem::CastRayForDetectingItems(float detectRange) {
+void Player_DetectItem::CastRayForDetectingItems() {
     const Vec3 origin = rayTransformPivot->position();
     const Vec3 ahead = rayTransformPivot->forward();
     // What is dead centre comes first, so that a neighbour cannot get in the way of a careful aim.
@@ -97,6 +99,7 @@ void Player_DetectItem::CastRayForDetectingItems(float detectRange) {
         hit = physics().sphereCast(origin, rayRadius, ahead, detectRange - rayRadius, layerToDetect,
                                    Triggers::Hit);
     if (hit && IsUsable(hit->object())) itemAvailableForPickup = hit->object();
+    ignoreRange = itemAvailableForPickup ? hit->distance : normalRange;
 }
 
 // --- Display ---

@@ -24,8 +24,11 @@ public:
 
     engine::Ref<engine::Object> itemAvailableForPickup;
     bool itemInRange = false;
+    float ignoreRange = 0.0f;  ///< how far to look for a wall: up to what was found last
+    float detectRange = 0.0f;  ///< how far the view reaches
     FIELDS(detectionsRadius, normalRange, rayRadius, layerToIgnore, layerToDetect, buttonPickup,
-           rayTransformPivot, inventoryPlayerParent, itemAvailableForPickup, itemInRange)
+           rayTransformPivot, inventoryPlayerParent, itemAvailableForPickup, itemInRange, ignoreRange,
+           detectRange)
 
     /// The use action.
     void CheckForDetectingAll();
@@ -37,9 +40,8 @@ private:
     void CheckForItemPickupAttempt();
 
     void CarryOutNearDetections();
-    /// How far the view reaches.
-    float CastRayForIgnore() const;
-    void CastRayForDetectingItems(float detectRange);
+    void CastRayForIgnore();
+    void CastRayForDetectingItems();
 
     void ToggleDetectItemUIEnable();
     void ToggleDetectItemUIDisable();

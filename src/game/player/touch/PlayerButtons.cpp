@@ -68,7 +68,7 @@ void VirtualSprint::Press() {
     if (!CanStart()) return;
     checkSprint = true;
     nextCheck = time().now + checkRate;
-    sprintCounter = std::min(sprintCounter + 1, kTapsToSprint);
+    if (checkRate > 0.0f) sprintCounter = std::min(sprintCounter + 1, kTapsToSprint);
 }
 
 void VirtualSprint::onUpdate() {

@@ -41,9 +41,10 @@ private:
 class VirtualSprint : public VirtualControl {
 public:
     float checkRate = 0.2f;  ///< seconds that a first tap waits for the second
+    float nextCheck = 0.0f;  ///< game time at which a lone tap is forgotten
     int sprintCounter = 0;
     bool checkSprint = false;  ///< the stick and the taps are being watched
-    FIELDS(checkRate, sprintCounter, checkSprint)
+    FIELDS(checkRate, nextCheck, sprintCounter, checkSprint)
 
 private:
     void onUpdate() override;
@@ -54,8 +55,6 @@ private:
     void FollowKey();
     void CheckSprintTime();
     void EndSprint();
-
-    float nextCheck = 0.0f;  ///< game time at which a lone tap is forgotten
 };
 
 /// A finger on its element makes the sprint button forget to watch, so that a sprint does not resume.
@@ -69,8 +68,9 @@ class VirtualStrangledEscape : public VirtualControl {
 public:
     static constexpr int kTapsToEscape = 5;
 
+    float checkRate = 0.2f;
     int escapeCounter = 0;  ///< carries over to the next grip
-    FIELDS(escapeCounter)
+    FIELDS(checkRate, escapeCounter)
 
     void EnableCanvasStrangledEnd() { object().setActive(true); }
     void DisableCanvasStrangledEnd() { object().setActive(false); }

@@ -23,8 +23,8 @@ void PlayerVital::Display(float value, std::string_view warning) {
     text->text = toText(std::round(value * 100.0f) / 100.0f);
     bar->fill = value * kFillPerUnit;
     const bool low = mayWarn && value < kLow;
-    if (low && !warned) ShowMessage(warning, kWarningSeconds);
-    warned = low;
+    if (low && !checktWarning) ShowMessage(warning, kWarningSeconds);
+    checktWarning = low;
 }
 
 Sequence PlayerVital::FlashBar(float duration) {

@@ -20,6 +20,9 @@ public:
     static constexpr float kFillPerUnit = 0.01f;
     static constexpr float kLow = 10.0f;  ///< below this the player is warned and loses an ability
 
+    bool checktWarning = false;  ///< the player has been warned of this low
+    FIELDS(checktWarning)
+
 protected:
     /// The paths are below "Canvas_UI".
     void FindDisplay(std::string_view textPath, std::string_view barPath);
@@ -33,7 +36,6 @@ private:
     engine::Ref<engine::Label> text;
     engine::Ref<engine::Image> bar;
     bool mayWarn = false;
-    bool warned = false;
 };
 
 /// A reserve that effort drains and rest refills, up to the vital whose panel it shares. Its bar is shown

@@ -9,7 +9,7 @@ class Player_Health : public PlayerVital {
 public:
     float playerHealth = 0.0f;
     int maxHealth = 0;
-    FIELDS(playerHealth, maxHealth)
+    FIELDS_EXTENDING(PlayerVital, playerHealth, maxHealth)
 
     void DeductHealth(float healthChange);
     void IncreaseHealth(float healthChange);

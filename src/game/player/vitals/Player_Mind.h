@@ -10,7 +10,7 @@ class Player_Mind : public PlayerVital {
 public:
     float playerMind = 0.0f;
     int maxMind = 0;
-    FIELDS(playerMind, maxMind)
+    FIELDS_EXTENDING(PlayerVital, playerMind, maxMind)
 
     /// Takes nothing while the player rests.
     void DeductMind(float mindChange);
