@@ -170,6 +170,14 @@ TEST_P(FloorPlanTest, LeavesRoomForEverythingThatAppears) {
         EXPECT_EQ(stagesAt(spot, 0.6f), 0);
         EXPECT_TRUE(canReach(spot, 0.1f));
     }
+    // A vaulting player passes through everything, walls too.
+    for (const auto& spot : world().findAll<Stage_CheckVaulting>()) {
+        for (const float side : {-0.8f, 0.8f}) {
+            EXPECT_FALSE(physics().anyOverlap(spot->object().toWorldPoint({0.0f, 0.5f, side}), 0.25f,
+                                              layer("Default")))
+                << whereIs(spot->object());
+        }
+    }
     const auto doors = hall().object().find("Doors")->children();
     for (const auto& stage : battleStages()) {
         EXPECT_GE(tilesOf(*stage).size(), 4U) << stage->object().path();
