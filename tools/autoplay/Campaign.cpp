@@ -131,14 +131,8 @@ std::optional<Outcome> Campaign::takeTurn() {
     } else if (settings_.lastDay > 0 && senses_.day() >= settings_.lastDay) {
         saveAndQuit();
         return Outcome::Stopped;
-    } else if (doChore()) {
-        return std::nullopt;
-    } else if (isTimeToEscape()) {
-        escape();
-    } else if (senses_.isOn(floors::StorageFloor)) {
-        spendTimeAtHome();
-    } else {
-        spendTimeAway();
+    } else if (!doChore()) {
+        runErrand();
     }
     return std::nullopt;
 }
@@ -176,6 +170,17 @@ void Campaign::saveAndQuit() {
 bool Campaign::doChore() {
     return chores_.clearFogIfDue(kFogMargin) || chores_.upgradeIfDue() || chores_.healIfDue(kHealBelow) ||
            chores_.calmIfDue() || chores_.makeKitIfDue();
+}
+
+void Campaign::runErrand() {
+    if (hands_.waitUntil([this] { return senses_.master().isMoveStop; }, settings_.dawdle)) return;
+    if (isTimeToEscape()) {
+        escape();
+    } else if (senses_.isOn(floors::StorageFloor)) {
+        spendTimeAtHome();
+    } else {
+        spendTimeAway();
+    }
 }
 
 void Campaign::spendTimeAtHome() {

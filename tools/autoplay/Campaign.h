@@ -15,6 +15,7 @@ struct Settings {
     bool idle = false;      ///< start the game, take the revives and do nothing else
     int lastDay = 0;        ///< save and stop at the first quiet moment of this day; 0: play on
     float aimError = 2.0f;  ///< degrees
+    float dawdle = 0.0f;    ///< seconds lost before each errand
     Diary::Settings diary;
 };
 
@@ -36,6 +37,7 @@ private:
     void saveAndQuit();
 
     bool doChore();
+    void runErrand();
     void spendTimeAtHome();
     void spendTimeAway();
     void escape();
@@ -53,7 +55,7 @@ private:
     Hands hands_{game_};
     Legs legs_{game_, senses_, hands_};
     Chores chores_{senses_, hands_};
-    Fighter fighter_{game_, senses_, hands_, chores_, settings_.aimError};
+    Fighter fighter_{game_, senses_, hands_, legs_, chores_, settings_.aimError};
     Forager forager_{senses_, hands_, legs_};
     Den den_{game_, senses_, hands_, legs_, chores_};
     Diary diary_;

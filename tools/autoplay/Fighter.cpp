@@ -75,8 +75,7 @@ void Fighter::think() {
         return;
     }
     wobble_ = random_.insideUnitSphere() * std::tan(aimError_ * kDegToRad);
-    const auto path = game_.world().system<Navigation>().findPath(senses_.position(), target_->position());
-    route_ = path ? path->corners : std::vector{target_->position()};
+    route_ = legs_.routeTowards(target_->position());
     if (senses_.states().canAction) chores_.wield(chooseWeapon());
 }
 

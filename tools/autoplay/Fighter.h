@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "autoplay/Chores.h"
+#include "autoplay/Legs.h"
 #include "engine/math/Random.h"
 #include "playtest/Pilot.h"
 
@@ -12,8 +11,15 @@ namespace autoplay {
 class Fighter {
 public:
     /// The aim wanders by up to `aimError` degrees.
-    Fighter(playtest::Playtest& game, const Senses& senses, Hands& hands, Chores& chores, float aimError)
-        : game_(game), senses_(senses), hands_(hands), chores_(chores), pilot_(game), aimError_(aimError) {}
+    Fighter(playtest::Playtest& game, const Senses& senses, Hands& hands, const Legs& legs, Chores& chores,
+            float aimError)
+        : game_(game),
+          senses_(senses),
+          hands_(hands),
+          legs_(legs),
+          chores_(chores),
+          pilot_(game),
+          aimError_(aimError) {}
 
     /// Until no zombie is left or a panel opens.
     void fight();
@@ -35,6 +41,7 @@ private:
     playtest::Playtest& game_;
     const Senses& senses_;
     Hands& hands_;
+    const Legs& legs_;
     Chores& chores_;
     playtest::Pilot pilot_;
     float aimError_;
@@ -42,8 +49,8 @@ private:
 
     engine::Ref<engine::Object> target_;
     bool seesTarget_ = false;
-    engine::Vec3 wobble_;              ///< the aim's present error, in metres at a metre's distance
-    std::vector<engine::Vec3> route_;  ///< to the target
+    engine::Vec3 wobble_;  ///< the aim's present error, in metres at a metre's distance
+    Legs::Route route_;    ///< to the target
 };
 
 }  // namespace autoplay

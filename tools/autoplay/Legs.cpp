@@ -53,6 +53,14 @@ void Legs::use(Object& target) {
     throw Failure(concat("no use button came up for ", target.path()));
 }
 
+Legs::Route Legs::routeTowards(Vec3 point) const {
+    auto& navigation = game_.world().system<Navigation>();
+    const auto path = navigation.findPath(senses_.position(), point);
+    if (path && path->complete) return path->corners;
+    const auto throughDoors = navigation.findPath(senses_.position(), point, Doors::Open);
+    return throughDoors ? openPartOf(throughDoors->corners) : Route{point};
+}
+
 void Legs::travel(Vec3 goal, const std::function<std::optional<Route>()>& plan) {
     for (int leg = 0; leg < kMostLegs; ++leg) {
         if (const auto route = plan()) {

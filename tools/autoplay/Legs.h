@@ -16,6 +16,8 @@ struct Interruption {};
 /// Gets the player about a floor, opening the doors on the way. Without a way it throws playtest::Failure.
 class Legs {
 public:
+    using Route = std::vector<engine::Vec3>;
+
     Legs(playtest::Playtest& game, const Senses& senses, Hands& hands)
         : game_(game), senses_(senses), hands_(hands), pilot_(game) {}
 
@@ -24,9 +26,10 @@ public:
     /// Goes to the target, looks at it and presses the use button.
     void use(engine::Object& target);
 
-private:
-    using Route = std::vector<engine::Vec3>;
+    /// As far towards the point as the doors allow: to it, or to the first that is shut.
+    Route routeTowards(engine::Vec3 point) const;
 
+private:
     void travel(engine::Vec3 goal, const std::function<std::optional<Route>()>& plan);
     /// False if the player got stuck.
     bool follow(Route route);

@@ -199,6 +199,8 @@ TEST_P(FloorPlanTest, LeavesRoomForEverythingThatAppears) {
 TEST_P(FloorPlanTest, CanBeClearedFromTheElevatorToTheStairs) {
     arrive(GetParam());
     barricadeEveryTile();
+    // Only on that day do the exit doors open.
+    if (GetParam() == floors::StorageFloor) clock().todayDate = GameManager_TodayDate::kEscapeDay;
     const auto battles = count(master().EventBattleEnd);
     for (const auto& stage : battleStages()) {
         ASSERT_TRUE(travel(tilesOf(*stage).back()->position(), [&] { return !stage->canNpcSpawn; }))
@@ -215,7 +217,7 @@ TEST_P(FloorPlanTest, CanBeClearedFromTheElevatorToTheStairs) {
 INSTANTIATE_TEST_SUITE_P(Floors, FloorPlanTest, testing::ValuesIn(floors::All),
                          [](const auto& floor) { return std::string(floor.param); });
 
-TEST_F(FloorWalkTest, TheCarIsOutOfReachUntilTheLastDay) {
+TEST_F(FloorWalkTest, TheCarIsOutOfReachUntilTheLastBattleOfTheLastDay) {
     arrive(floors::StorageFloor);
     const auto escapes = count(master().EventCheckGameComplete);
     Object& car = object("Car_Exit");
@@ -232,6 +234,9 @@ TEST_F(FloorWalkTest, TheCarIsOutOfReachUntilTheLastDay) {
 
     clock().todayDate = GameManager_TodayDate::kEscapeDay;
     use(door);
+    const auto battles = count(master().EventBattleEnd);
+    ASSERT_TRUE(travel(door.toWorldPoint({0.0f, 0.0f, -3.0f})));
+    EXPECT_EQ(*battles, 1);
     use(car);
     EXPECT_EQ(*escapes, 1);
 }

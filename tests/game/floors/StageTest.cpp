@@ -157,8 +157,8 @@ TEST_F(StageTest, TheMapIsUpToDateTheMomentItOpens) {
         EXPECT_EQ(mapColor("Stage_N_01"), colors::green);
         EXPECT_EQ(mapColor("Stage_N_02"), colors::red);
         EXPECT_EQ(text("Text_MiniMapCurrentFloor"), "B1");
-        EXPECT_EQ(text("'Text _MiniMapSpawnStageNum'"), "2");
-        EXPECT_EQ(text("'Text _MiniMapStageAllNum'"), "/ 3");
+        EXPECT_EQ(text("'Text _MiniMapSpawnStageNum'"), "3");
+        EXPECT_EQ(text("'Text _MiniMapStageAllNum'"), "/ 4");
         EXPECT_EQ(object("PanelImageMiniMapUI/Content").childCount(),
                   object("PanelStorageFloorInfo/Content").childCount());
         closePanel();

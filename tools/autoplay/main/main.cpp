@@ -22,6 +22,7 @@ void describeOptions(CLI::App& app, Options& options) {
     app.add_flag("--idle", player.idle, "Do nothing but take the revives");
     app.add_option("--until-day", player.lastDay, "Save and stop at the first quiet moment of that day");
     app.add_option("--aim-error", player.aimError, "Degrees by which the aim wanders")->capture_default_str();
+    app.add_option("--dawdle", player.dawdle, "Seconds lost before each errand");
     app.add_option("--shots", player.diary.shots, "A folder for a picture of each day's first gunfight");
     app.add_flag("--verbose", player.diary.verbose, "Also tell of errands, failures and the pack");
     app.add_flag("--monkey", options.isMonkey, "Touch at random, from saves of its own, and look for faults")

@@ -15,7 +15,8 @@ namespace {
 using Master = GameManager_Master;
 
 /// The first and last day of an early, a middle and a late save.
-constexpr std::array<std::pair<int, int>, 3> kDays{{{1, 10}, {11, 40}, {44, GameManager_TodayDate::kEscapeDay}}};
+constexpr std::array<std::pair<int, int>, 3> kDays{
+    {{1, 10}, {11, 40}, {44, GameManager_TodayDate::kEscapeDay}}};
 
 // Seconds.
 constexpr float kLongestErrand = 25.0f;
@@ -35,19 +36,24 @@ constexpr float kAimError = 3.0f;   ///< degrees
 constexpr float kTileReach = 1.5f;  ///< metres
 constexpr std::size_t kTrailLength = 40;
 
-constexpr std::array kThingsToUse{tags::Bench,    tags::Bench,  tags::Rest, tags::Elevator, tags::Elevator,
-                                  tags::Stairs,   tags::Door,   tags::Farming, tags::Farming, tags::Resource,
-                                  tags::Gun,      tags::Melee,  tags::Grenade, tags::Vaulting};
+constexpr std::array kThingsToUse{tags::Bench,  tags::Bench, tags::Rest,    tags::Elevator, tags::Elevator,
+                                  tags::Stairs, tags::Door,  tags::Farming, tags::Farming,  tags::Resource,
+                                  tags::Gun,    tags::Melee, tags::Grenade, tags::Vaulting};
 
 constexpr std::pair<std::string_view, bool Master::*> kCounted[] = {
-    {"battles", &Master::isBattle},     {"victories", &Master::isScoreUIOn}, {"deaths", &Master::isGameOver},
-    {"panels", &Master::isMoveStop},    {"benches", &Master::isBenchUIOn},   {"makings", &Master::isMaking},
-    {"loads", &Master::isLoadingOn},    {"stairs", &Master::isExiting},      {"endings", &Master::isGameEndUIOn}};
+    {"battles", &Master::isBattle},     {"victories", &Master::isScoreUIOn},
+    {"deaths", &Master::isGameOver},    {"panels", &Master::isMoveStop},
+    {"benches", &Master::isBenchUIOn},  {"makings", &Master::isMaking},
+    {"loads", &Master::isLoadingOn},    {"stairs", &Master::isExiting},
+    {"endings", &Master::isGameEndUIOn}};
 
 }  // namespace
 
 Monkey::Monkey(playtest::Playtest& game, std::ostream& out, const Settings& settings)
-    : game_(game), out_(out), settings_(settings), fighter_(game, senses_, hands_, chores_, kAimError) {}
+    : game_(game),
+      out_(out),
+      settings_(settings),
+      fighter_(game, senses_, hands_, legs_, chores_, kAimError) {}
 
 bool Monkey::play() {
     try {
@@ -138,7 +144,8 @@ void Monkey::enterStage() {
 
 // --- Doing ---
 
-void Monkey::attempt(std::string_view name, float seconds, float pokeRate, const std::function<void()>& errand) {
+void Monkey::attempt(std::string_view name, float seconds, float pokeRate,
+                     const std::function<void()>& errand) {
     note(name);
     lastFrameOfErrand_ = frame_ + framesIn(seconds);
     sceneOfErrand_ = senses_.master();
@@ -187,7 +194,8 @@ void Monkey::report(const Fault& fault) {
     for (const std::string& line : trail_) out_ << line << '\n';
     if (settings_.shots.empty()) return;
     std::filesystem::create_directories(settings_.shots);
-    game_.world().system<Renderer>().capture().savePng(settings_.shots / concat("seed", settings_.seed, ".png"));
+    game_.world().system<Renderer>().capture().savePng(settings_.shots /
+                                                       concat("seed", settings_.seed, ".png"));
 }
 
 void Monkey::note(std::string_view what) {
