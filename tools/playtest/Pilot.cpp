@@ -15,6 +15,7 @@ namespace {
 constexpr float kEyeHeight = 1.5f;
 constexpr float kNearestUse = 0.6f;  // any nearer and the view, over the shoulder, cannot be put on it
 constexpr float kFarthestUse = 1.2f;
+constexpr float kShoulderRoom = 0.7f;
 constexpr float kCornerReached = 0.3f;
 constexpr float kGoalReached = 0.25f;
 constexpr float kLookAhead = 10.0f;
@@ -29,10 +30,12 @@ constexpr float kDegreesPerSwipePixel = 0.5f;
 constexpr float kDegreesPerMousePixel = 0.2f;
 constexpr float kFastestTurn = 16.0f;  // degrees a frame
 constexpr float kOnTarget = 0.4f;      // degrees
+constexpr float kNearTarget = 2.0f;    // a camera that a wall keeps pushing in never comes to rest
 
 constexpr float kKeyThreshold = 0.38f;  // sin 22.5°, which parts the eight directions that keys can give
 constexpr int kFramesPerPlan = 15;
 constexpr int kAimingFrames = 8 * Playtest::kFramesPerSecond;
+constexpr int kExactAimingFrames = 3 * Playtest::kFramesPerSecond;
 constexpr int kSteadyFrames = 4;
 constexpr int kNoticeFrames = 8;  // for the game's detectors, which look five times a second
 
@@ -90,7 +93,8 @@ void Pilot::aim(Object& target) {
     const std::string name = target.path();
     int steady = 0;
     for (int frame = 0; goal && frame < kAimingFrames && steady < kSteadyFrames; ++frame) {
-        steady = turnTowards(centerOf(target)) < kOnTarget ? steady + 1 : 0;
+        const float tolerance = frame < kExactAimingFrames ? kOnTarget : kNearTarget;
+        steady = turnTowards(centerOf(target)) < tolerance ? steady + 1 : 0;
         playtest_.frames(1);
     }
     playtest_.fingers().leaveView();
@@ -111,6 +115,9 @@ bool Pilot::canUseFrom(Vec3 feet, Object& target) const {
     const auto hit =
         playtest_.world().system<Physics>().linecast(eye, centerOf(target), inTheWay, Triggers::Hit);
     if (hit && !hit->object().isInside(target)) return false;
+    // Beside a wall, the camera has no room over the shoulder.
+    const Vec3 shoulder = eye + cross(kUp, normalized(flat(centerOf(target) - eye))) * kShoulderRoom;
+    if (playtest_.world().system<Physics>().linecast(eye, shoulder, inTheWay)) return false;
     const float reach = length(flat((hit ? hit->point : centerOf(target)) - feet));
     return reach >= kNearestUse && reach <= kFarthestUse;
 }

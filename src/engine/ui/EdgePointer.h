@@ -17,7 +17,8 @@ public:
     Color color{0.92f, 0.28f, 0.26f};
     float size = 52.0f;         ///< UI units
     float ringRadius = 190.0f;  ///< UI units
-    FIELDS(showCentered, showAtEdge, showInView, sprite, color, size, ringRadius)
+    Vec2 edgeInset{52.0f};      ///< UI units from the sides, and from the top and bottom
+    FIELDS(showCentered, showAtEdge, showInView, sprite, color, size, ringRadius, edgeInset)
 
 private:
     void onEnable() override;

@@ -143,7 +143,7 @@ void drawEdgePointer(Brush& brush, const EdgePointer& pointer, const UiView& vie
     }
     if (inView || !pointer.showAtEdge) return;
     const Vec2 toward = clip.w > 0.0f ? normalized(Vec2(clip) * middle) : bearing;
-    const Vec2 share = abs(toward) / (middle - pointer.size * scale);
+    const Vec2 share = abs(toward) / (middle - pointer.edgeInset * scale);
     if (toward != Vec2(0.0f)) drawArrow(toward, toward / std::max(share.x, share.y));
 }
 

@@ -49,6 +49,7 @@ void GameManager_ResourceChangeShowUI::AddRow(std::string_view panel, std::strin
     label.text = std::move(text);
     label.color = color;
     row->setParent(list, Keep::LocalPose);
+    row->setLocalPosition(kZero);  // the pool hands it out where the pool stands
     start(ShowResourceHide(list, rowSeconds));
 }
 

@@ -31,11 +31,20 @@ constexpr std::string_view kWeapon = "Hmg";
 constexpr Vec3 kWeaponPosition{-10.0f, 1.0f, -2.5f};
 constexpr Vec3 kZombiePosition = kZero;
 
+/// Inner glow of a way out, which is also outlined through whatever stands before it.
+constexpr float kWayOutInnerGlow = 5.0f;
+constexpr float kGlow = 0.1f;
+
 void SetMarked(const Object& target, bool marked) {
+    const bool isWayOut = marked && (target.hasTag(tags::Door) || target.hasTag(tags::Elevator));
     Highlight& highlight = *target.getInChildren<Highlight>(Search::HiddenToo);
+    highlight.glow = marked ? kGlow : 0.0f;
+    highlight.innerGlow = isWayOut ? kWayOutInnerGlow : 0.0f;
+    highlight.seeThrough = isWayOut;
     highlight.highlighted = marked;
     highlight.setEnabled(marked);
-    target.getInChildren<EdgePointer>(Search::HiddenToo)->setEnabled(marked);
+    if (const auto pointer = target.getInChildren<EdgePointer>(Search::HiddenToo))
+        pointer->setEnabled(marked);
 }
 
 }  // namespace
@@ -180,6 +189,7 @@ void GameManager_ToggleTutorialUI::CreateZombieAndWeapon() {
 
     tutorialWeaponTrans = ObjectPooling_Item::instance->GetItemAllQueue(kWeapon);
     tutorialWeaponTrans->setPose(kWeaponPosition, kNoRotation);
+    markedTargets.push_back(tutorialWeaponTrans);
 }
 
 // --- What the steps share ---
@@ -203,11 +213,11 @@ void GameManager_ToggleTutorialUI::Unmark(Ref<Object> target) {
     if (target) SetMarked(*target, false);
 }
 
-// The player's own gaze switches a highlight off as it moves on, and a resource that is collected must not
-// take its marks into the pool.
+// The player's own gaze switches a highlight off as it moves on, and what is picked up must not take its
+// marks into the hands or the pool.
 void GameManager_ToggleTutorialUI::KeepTargetsMarked() {
     for (const auto& target : std::vector(markedTargets)) {
-        if (target && target->isActive()) {
+        if (target && target->isActive() && !target->isInside(*Player())) {
             SetMarked(*target, true);
         } else {
             Unmark(target);
