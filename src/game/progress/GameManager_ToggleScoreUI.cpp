@@ -60,6 +60,7 @@ void GameManager_ToggleScoreUI::onEnable() {
     listen(GameMaster()->EventBattleStart, &Self::ResetScore);
     listen(GameMaster()->EventBattleEnd, &Self::ToggleScoreUIEnable);
     listen(GameMaster()->EventLoadingUIToggle, &Self::PayAllBeforeLeaving);
+    listen(GameMaster()->EventGameEndUIToggle, &Self::PayAllBeforeLeaving);
 }
 
 // --- Counting ---
@@ -159,7 +160,7 @@ void GameManager_ToggleScoreUI::PayOnePoint() {
     OnPlayer<Player_Master>()->CallEventCurrentExperienceIncrease(1.0f);
 }
 
-// The loading panel comes up a frame before the scene's last save.
+// The loading panel comes up a frame before the scene's last save, and the final score counts the level.
 void GameManager_ToggleScoreUI::PayAllBeforeLeaving() {
     stopAllSequences();
     BookWaitingKills();

@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 #include "game/progress/GameManager_GameEndUI.h"
 #include "game/progress/ProgressTest.h"
+#include "playtest/Pilot.h"
 
 namespace test {
 namespace {
@@ -118,14 +119,29 @@ TEST_F(Ending, TheCarShowsScoreAndRankAndResumeShowsThemAgain) {
     beginDay(49);
     frames(2);
     closePanel();
+    for (const auto* door : {"DoorC_Storage", "DoorExit/DoorExit"})
+        play("walk ", door, "\ntap ButtonEquip\nwait 1");
+    playtest::Pilot(game()).steer(-engine::kForward);
+    ASSERT_TRUE(waitUntil([&] { return master().isBattle; }));
+    play("stick 0 0");
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& zombie : world().findAllTagged(tags::Enemy)) kill(*zombie);
+        return !master().isBattle;
+    }));
     for (const auto& quest : GameManager_QuestInfo::Quests())
         quests().*quest.current = quests().*quest.target;
-    for (const auto* way : {"DoorC_Storage", "DoorExit/DoorExit", "Car_Exit"}) {
-        play("walk ", way, "\ntap ButtonEquip\nwait 2");
-    }
+    player().playerLevel = quests().playerQuestLevelMax;
+    card().npc_Enforcer_Exp = card().npc_BA_Exp = 200;  // an award that outlasts the way to the car
+    awaitCard();
+    closePanel();
+
+    play("walk Car_Exit\ntap ButtonEquip\nwait 2");
     EXPECT_FALSE(shown("ButtonCloseCanvas"));
+    int expected = 0;
+    for (const auto& quest : GameManager_QuestInfo::Quests())
+        expected += quests().*quest.current * quests().*quest.weight;
     const std::string score = text("TextEndTotalScore");
-    EXPECT_EQ(score, "Score 12620");
+    EXPECT_EQ(score, engine::concat("Score ", expected));
     EXPECT_EQ(text("TextEndRank"), "S");
     play("tap ButtonEndGoToMain\nframes 5");
 
