@@ -55,18 +55,18 @@ TEST_F(DayAndDeath, TheLastDayWaitsForAnOpenPanelAndOffersNoRevive) {
     beginDay(51);
     EXPECT_EQ(clock().todayDate, 50);
     EXPECT_EQ(master().remainingDays, 0);
-    wait(1);
+    wait(clock().waitForSecondsToday + 0.5f);
     EXPECT_FALSE(master().isGameOver);
 
     closePanel();
-    wait(1);
+    wait(clock().waitForSecondsToday + 0.5f);
     EXPECT_TRUE(shown("PanelGameOver"));
     EXPECT_FALSE(shown("PanelPlayerRespawn"));
 }
 
 TEST_F(DayAndDeath, ABrokenMindEndsTheGameAtTheNextTick) {
     get<Tolvane::Player_Master>("@Player").CallEventPlayerMindDeduction(1000.0f);
-    wait(1);
+    wait(clock().waitForSecondsToday + 0.5f);
     EXPECT_TRUE(shown("PanelGameOver"));
 }
 

@@ -64,6 +64,18 @@ TEST_F(CloseCombatTest, AFinisherLungesFromTheEdgeOfItsReachAndKills) {
     EXPECT_TRUE(zombie.isNpcDead);
 }
 
+TEST_F(CloseCombatTest, AFinisherAfterAPunchStopsShortOfTheZombie) {
+    NPC_Master& zombie = spawnZombie(1.1f);
+    play("wait 0.15\ntap PanelPlayerFist\nwait 1");
+    ASSERT_TRUE(player().attackTarget->hasTag(tags::HitBox));
+    const float zombieAt = zombie.position().z;
+    zombieHealth() = 1;
+    play("tap PanelPlayerFist");
+    ASSERT_TRUE(states().finished);
+    EXPECT_TRUE(endsByItself());
+    EXPECT_LT(body().position().z, zombieAt - 0.5f);
+}
+
 TEST_F(CloseCombatTest, SprintingIntoAZombieKnocksItBackUnhurt) {
     NPC_Master& zombie = spawnZombie(3);
     sprint();
@@ -130,7 +142,9 @@ TEST_F(CloseCombatTest, ADownAttackStrikesAFallenZombieButNotWhileAiming) {
     play("wait 0.6\naim 'Victim/Bip001 Pelvis'");
     ASSERT_TRUE(shown("ButtonDownAttack"));
 
-    play("press @PlayerInventory/PanelVirtualAim\nframes 2\ntap ButtonDownAttack\nrelease @PlayerInventory/PanelVirtualAim");
+    play(
+        "press @PlayerInventory/PanelVirtualAim\nframes 2\ntap ButtonDownAttack\nrelease "
+        "@PlayerInventory/PanelVirtualAim");
     EXPECT_EQ(zombieHealth(), 500);
     play("frames 8\ntap ButtonDownAttack");
     EXPECT_LT(zombieHealth(), 500);
@@ -189,7 +203,9 @@ TEST_F(CloseCombatTest, NoPileUpOfActionsLeavesThePlayerStuck) {
             frames(gap);
         }
         frames(2);
-        ASSERT_TRUE(waitUntil([&] { return states().canAction && !states().finished && !states().hitUpper; }, 6)) << story;
+        ASSERT_TRUE(
+            waitUntil([&] { return states().canAction && !states().finished && !states().hitUpper; }, 6))
+            << story;
         ASSERT_GT(body().position().y, -0.1f) << story;
         body().setPosition(kZero);
         stamina() = health();

@@ -143,8 +143,7 @@ TEST_F(Panels, ASecondStartOfTheBarRunsItsWholeTime) {
 }
 
 TEST_F(Panels, ARestRaisesItsTicksOnceWhateverElseStartsTheBar) {
-    clock().waitForSecondsToday = 1000.0f;
-    wait(1);
+    wait(std::exchange(clock().waitForSecondsToday, 1000.0f));
     float rested = 0.0f;
     master().EventTodayDateIncrease.subscribe(&master(), [&rested](float amount) { rested += amount; });
     for (const auto& [restTime, sum] : {std::pair{1.0f, 5.5f}, {1.5f, 12.0f}, {2.0f, 21.0f}}) {
