@@ -1,5 +1,6 @@
 #include "autoplay/monkey/Monkey.h"
 
+#include <limits>
 #include <ostream>
 
 #include "autoplay/monkey/StartingSave.h"
@@ -14,13 +15,16 @@ namespace {
 
 using Master = GameManager_Master;
 
-/// The first and last day of an early, a middle and a late save.
-constexpr std::array<std::pair<int, int>, 3> kDays{
-    {{1, 10}, {11, 40}, {44, GameManager_TodayDate::kEscapeDay}}};
+constexpr int kEscapeDay = GameManager_TodayDate::kEscapeDay;
+constexpr int kNewGame = 0;
+/// The first and last day of each kind of start. Their number shares no factor with that of the floors.
+constexpr std::array<std::pair<int, int>, 5> kDays{
+    {{kNewGame, kNewGame}, {1, 10}, {11, 30}, {31, kEscapeDay - 2}, {kEscapeDay - 1, kEscapeDay}}};
 
 // Seconds.
-constexpr float kLongestErrand = 25.0f;
+constexpr float kLongestErrand = 45.0f;
 constexpr float kLongestFiddle = 8.0f;
+constexpr float kLongestBrowse = 25.0f;  ///< in the panel that an errand led to
 constexpr float kLongestLoad = 1.0f;
 constexpr float kNoLimit = 3600.0f;
 
@@ -28,17 +32,20 @@ constexpr float kNoLimit = 3600.0f;
 constexpr std::array kRatesOnErrands{0.0f, 0.0f, 0.3f, 1.0f};
 constexpr std::array kRatesOfFiddling{2.0f, 5.0f, 15.0f};
 
-constexpr float kShareOfResumes = 0.7f;
-constexpr float kShareOfFights = 0.6f;  ///< of the errands in a battle
-constexpr float kShareOfStages = 0.3f;  ///< of the others
-constexpr float kShareOfFiddling = 0.6f;
+constexpr float kShareOfKills = 0.02f;  ///< of the turns
+constexpr float kShareOfFiddling = 0.5f;
+constexpr float kShareOfResumes = 0.7f;  ///< of the visits to the main menu
+constexpr float kShareOfFights = 0.6f;   ///< of the errands in a battle
+constexpr float kShareOfStages = 0.25f;  ///< of the others
+constexpr float kShareOfTrips = 0.15f;
+constexpr float kShareOfTripsHome = 0.5f;
 constexpr float kAimError = 3.0f;   ///< degrees
 constexpr float kTileReach = 1.5f;  ///< metres
 constexpr std::size_t kTrailLength = 40;
 
-constexpr std::array kThingsToUse{tags::Bench,  tags::Bench, tags::Rest,    tags::Elevator, tags::Elevator,
-                                  tags::Stairs, tags::Door,  tags::Farming, tags::Farming,  tags::Resource,
-                                  tags::Gun,    tags::Melee, tags::Grenade, tags::Vaulting};
+constexpr std::array kThingsToUse{tags::Bench, tags::Bench, tags::Bench, tags::Rest, tags::Elevator, tags::Stairs,
+    tags::Door, tags::Farming, tags::Farming, tags::Resource, tags::Gun, tags::Melee, tags::Grenade, tags::Vaulting};
+constexpr std::string_view kCar = "Car_Exit";
 
 constexpr std::pair<std::string_view, bool Master::*> kCounted[] = {
     {"battles", &Master::isBattle},     {"victories", &Master::isScoreUIOn},
@@ -75,9 +82,18 @@ void Monkey::startFromSave(std::uint64_t number) {
     const int day = random_.range(firstDay, lastDay + 1);
     note(concat("starts on day ", day, " on ", floor));
 
+    // A new game, too, begins over an old one.
     game_.afterFrame = nullptr;
-    makeStartingSave(game_, floor, day, random_);
+    makeStartingSave(game_, floor, std::max(day, 1), random_);
     game_.afterFrame = [this] { afterFrame(); };
+    if (day != kNewGame) return resume();
+    attempt("begins a new game", kLongestLoad, 0.0f, [this] {
+        hands_.tap("CanvasMainMenu/ButtonNew");
+        hands_.tap("CanvasNewGameStart/ButtonYesNewGameStart");
+    });
+}
+
+void Monkey::resume() {
     attempt("resumes", kLongestLoad, 0.0f, [this] { hands_.tap("CanvasMainMenu/ButtonResume"); });
 }
 
@@ -86,60 +102,81 @@ void Monkey::startFromSave(std::uint64_t number) {
 void Monkey::takeTurn() {
     if (!senses_.isOnFloor()) return leaveMenu();
     runErrand();
-    if (senses_.master().isMoveStop || random_.value() < kShareOfFiddling)
-        fiddle(random_.range(0.0f, kLongestFiddle), random_.pick(kRatesOfFiddling));
-    attempt("looks for the way out", kNoLimit, 0.0f, [this] { wayOut_.take(); });
+    if (senses_.master().isBenchUIOn) {
+        fiddle(kLongestBrowse);
+    } else if (senses_.master().isMoveStop || happens(kShareOfFiddling)) {
+        fiddle(kLongestFiddle);
+    }
+
+    if (happens(kShareOfKills)) {
+        note("is killed");
+        game_.world().loadScene(scenes::MainMenu);
+    } else {
+        attempt("looks for the way out", kNoLimit, 0.0f, [this] { wayOut_.take(); });
+    }
 }
 
 void Monkey::leaveMenu() {
-    fiddle(0.5f, 0.0f);
+    attempt("waits", kNoLimit, 0.0f, [this] { hands_.wait(kLongestLoad); });
     const Master& master = senses_.master();
-    const bool isOver = master.isEndGame || master.isGameOver;
-    if (!isOver && random_.value() < kShareOfResumes) {
-        attempt("resumes", kLongestLoad, 0.0f, [this] { hands_.tap("CanvasMainMenu/ButtonResume"); });
+    if (!master.isEndGame && !master.isGameOver && happens(kShareOfResumes)) {
+        resume();
     } else {
-        fiddle(random_.range(0.0f, kLongestFiddle), random_.pick(kRatesOfFiddling));
+        fiddle(kLongestFiddle);
     }
-    if (!senses_.isOnFloor()) startFromSave(static_cast<std::uint64_t>(random_.range(0, 1000)));
+    if (!senses_.isOnFloor()) startFromSave(static_cast<std::uint64_t>(random_.range(0, std::numeric_limits<int>::max())));
 }
 
 void Monkey::runErrand() {
     const float seconds = random_.range(1.0f, kLongestErrand);
     const float pokeRate = random_.pick(kRatesOnErrands);
-    if (!senses_.zombies().empty()) {
-        if (random_.value() > kShareOfFights) return fiddle(seconds, pokeRate);
+    const Ref<Object> car = game_.world().findNamed(kCar);
+    if (!senses_.zombies().empty() && happens(kShareOfFights)) {
         attempt("fights", seconds, pokeRate, [this] { fighter_.fight(); });
-    } else if (random_.value() < kShareOfStages) {
+    } else if (senses_.master().isBattle) {
+        attempt("stands", kNoLimit, pokeRate, [&] { hands_.wait(std::min(seconds, kLongestFiddle)); });
+    } else if (happens(kShareOfStages)) {
         attempt("enters a stage", seconds, pokeRate, [this] { enterStage(); });
+    } else if (happens(kShareOfTrips)) {
+        attempt("travels", seconds, pokeRate, [this] { travel(); });
+    } else if (car && senses_.day() == kEscapeDay && happens(kShareOfTrips)) {
+        attempt("makes for the car", seconds, pokeRate, [&] { legs_.use(*car); });
     } else {
         const std::string_view tag = random_.pick(kThingsToUse);
         attempt(concat("visits ", tag), seconds, pokeRate, [&] { visit(tag); });
     }
 }
 
-void Monkey::visit(std::string_view tag) {
-    Objects things = senses_.tagged(tag);
-    std::erase_if(things, [this](const Ref<Object>& thing) { return thing->isInside(senses_.body()); });
-    if (things.empty()) return;
-    Object& thing = *random_.pick(things);
-    if (tag != tags::Vaulting) return legs_.use(thing);
-
-    const Vec3 obstacle = thing.position();
-    legs_.goTo(obstacle, kTileReach);
-    const Object& button = hands_.element("CanvasVirtualJoystick/ButtonVaulting");
-    playtest::Pilot pilot(game_);
-    hands_.waitUntil(
-        [&] {
-            pilot.steer(obstacle - senses_.position());
-            return button.isActive();
-        },
-        kLongestFiddle);
-    hands_.tap("CanvasVirtualJoystick/ButtonVaulting");
-}
+// --- Errands ---
 
 void Monkey::enterStage() {
     const Objects& tiles = random_.pick(senses_.tagged(tags::Stage))->get<Stage_EnableStage>()->listFloor;
     if (!tiles.empty()) legs_.goTo(random_.pick(tiles)->position(), kTileReach);
+}
+
+void Monkey::travel() {
+    visit(senses_.hall().isFogFull ? tags::Stairs : tags::Elevator);
+    const std::string_view floor = happens(kShareOfTripsHome) ? floors::StorageFloor : random_.pick(floors::All);
+    hands_.tap(concat("CanvasElevatorUI/Button", floor));
+    hands_.tap(concat("CanvasElevatorUI/Panel", floor, "UI/ButtonYesFloor"));
+}
+
+void Monkey::visit(std::string_view tag) {
+    Objects things = senses_.tagged(tag);
+    std::erase_if(things, [this](const Ref<Object>& thing) { return thing->isInside(senses_.body()); });
+    if (things.empty()) throw playtest::Failure("there is none");
+    Object& thing = *random_.pick(things);
+    return tag == tags::Vaulting ? vault(thing.position()) : legs_.use(thing);
+}
+
+void Monkey::vault(Vec3 obstacle) {
+    legs_.goTo(obstacle, kTileReach);
+    Object& button = hands_.element("CanvasVirtualJoystick/ButtonVaulting");
+    while (!button.isActive()) {
+        playtest::Pilot(game_).steer(obstacle - senses_.position());
+        game_.frames(1);
+    }
+    hands_.tap(button);
 }
 
 // --- Doing ---
@@ -161,8 +198,8 @@ void Monkey::attempt(std::string_view name, float seconds, float pokeRate,
     game_.fingers().liftAll();
 }
 
-void Monkey::fiddle(float seconds, float pokeRate) {
-    attempt("fiddles", kNoLimit, pokeRate, [&] { hands_.wait(seconds); });
+void Monkey::fiddle(float mostSeconds) {
+    attempt("fiddles", kNoLimit, random_.pick(kRatesOfFiddling), [&] { hands_.wait(random_.range(0.0f, mostSeconds)); });
 }
 
 void Monkey::afterFrame() {

@@ -21,7 +21,7 @@ namespace autoplay {
 class Monkey {
 public:
     struct Settings {
-        std::uint64_t seed = 1;  ///< also picks the first save: 21 in a row give each floor early, midway and late
+        std::uint64_t seed = 1;  ///< also picks the first save's floor and time
         float minutes = 10.0f;
         bool verbose = false;  ///< tell of every errand and finger, not only of the last before a fault
         std::filesystem::path shots;  ///< the folder for a picture of the fault; empty: none
@@ -37,15 +37,20 @@ public:
 
 private:
     void startFromSave(std::uint64_t number);
+    void resume();
     void takeTurn();
     void leaveMenu();
     void runErrand();
-    void visit(std::string_view tag);
+    bool happens(float share) { return random_.value() < share; }
+
     void enterStage();
+    void travel();
+    void visit(std::string_view tag);
+    void vault(engine::Vec3 obstacle);
 
     /// Runs `errand` for at most that long and only in this scene, with so many fingers falling a second.
     void attempt(std::string_view name, float seconds, float pokeRate, const std::function<void()>& errand);
-    void fiddle(float seconds, float pokeRate);
+    void fiddle(float mostSeconds);
     void afterFrame();
     void countWhatBegan();
     void report(const Fault& fault);

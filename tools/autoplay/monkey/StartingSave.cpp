@@ -16,6 +16,7 @@ constexpr int kMostResources = 150;
 constexpr int kMostCarried = 12;
 constexpr int kMostStored = 6;
 constexpr int kDaysPerUpgrade = 15;
+constexpr float kMostFog = 1.25f;  ///< of a floor's limit, so that a fifth of them are full
 constexpr float kWorstDurability = 5.0f;  ///< per cent
 
 GameManager_Master& masterOf(playtest::Playtest& game) {
@@ -36,8 +37,8 @@ void passDays(int day, Random& random) {
 
     Hall_Master& hall = *Hall_Master::_instance;
     for (std::size_t floor = 0; floor < floors::Count; ++floor) {
-        // The root favours thick fog, so that some floors fill up within minutes.
-        hall.currentFog[floor] = std::sqrt(random.value()) * static_cast<float>(hall.maxFog[floor] - 1);
+        const float share = std::min(random.range(0.0f, kMostFog), 1.0f);
+        hall.currentFog[floor] = share * static_cast<float>(hall.maxFog[floor]);
     }
 }
 
