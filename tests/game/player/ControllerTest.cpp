@@ -180,6 +180,27 @@ TEST_F(ControllerTest, APanelOpenedMidVaultLeavesThePlayerOnTheFloor) {
     EXPECT_GT(body().position().y, -0.05f);
 }
 
+TEST_F(ControllerTest, NeitherAVaultNorAHoldNorACrushTakesThePlayerOutOfTheRoom) {
+    constexpr float kWallFace = 19.75f;
+    play("place Hurdle 19.3 0 0");
+    stand({18.6f, 0, 0}, kRight);
+    play("tap ButtonVaulting");
+    EXPECT_TRUE(endsByItself());
+    EXPECT_LT(body().position().x, kWallFace);
+
+    stand({19, 0, 5});
+    play("spawn Npc_Duster_AA_A 15 0 5\nframes 1");
+    Object& anchor = object("Npc_Duster_AA_A/NpcChokePosition");
+    anchor.setPosition({21, 0, 5});
+    player().CallEventPlayerStrangledLoop(anchor);
+    wait(0.5f);
+    EXPECT_NEAR(body().position().x, kWallFace - 0.3f, 0.15f);
+    player().CallEventStrangledEscape();
+
+    stand({0, -1.5f, 0});
+    EXPECT_NEAR(body().position().y, 0.0f, 0.02f);
+}
+
 TEST_F(ControllerTest, ADoorsPushDoesNotPileUpUnderPause) {
     player().CallEventOpenDoor(object("DoorExit"), 2);
     world().time().scale = 0;

@@ -36,6 +36,7 @@ constexpr float kShareOfKills = 0.02f;  ///< of the turns
 constexpr float kShareOfFiddling = 0.5f;
 constexpr float kShareOfResumes = 0.7f;  ///< of the visits to the main menu
 constexpr float kShareOfFights = 0.6f;   ///< of the errands in a battle
+constexpr float kShareOfLessons = 0.5f;  ///< of those in the tutorial
 constexpr float kShareOfStages = 0.25f;  ///< of the others
 constexpr float kShareOfTrips = 0.15f;
 constexpr float kShareOfTripsHome = 0.5f;
@@ -43,8 +44,9 @@ constexpr float kAimError = 3.0f;   ///< degrees
 constexpr float kTileReach = 1.5f;  ///< metres
 constexpr std::size_t kTrailLength = 40;
 
-constexpr std::array kThingsToUse{tags::Bench, tags::Bench, tags::Bench, tags::Rest, tags::Elevator, tags::Stairs,
-    tags::Door, tags::Farming, tags::Farming, tags::Resource, tags::Gun, tags::Melee, tags::Grenade, tags::Vaulting};
+constexpr std::array kThingsToUse{tags::Bench,  tags::Bench, tags::Bench,   tags::Rest,    tags::Elevator,
+                                  tags::Stairs, tags::Door,  tags::Farming, tags::Farming, tags::Resource,
+                                  tags::Gun,    tags::Melee, tags::Grenade, tags::Vaulting};
 constexpr std::string_view kCar = "Car_Exit";
 
 constexpr std::pair<std::string_view, bool Master::*> kCounted[] = {
@@ -124,7 +126,8 @@ void Monkey::leaveMenu() {
     } else {
         fiddle(kLongestFiddle);
     }
-    if (!senses_.isOnFloor()) startFromSave(static_cast<std::uint64_t>(random_.range(0, std::numeric_limits<int>::max())));
+    if (!senses_.isOnFloor())
+        startFromSave(static_cast<std::uint64_t>(random_.range(0, std::numeric_limits<int>::max())));
 }
 
 void Monkey::runErrand() {
@@ -135,6 +138,8 @@ void Monkey::runErrand() {
         attempt("fights", seconds, pokeRate, [this] { fighter_.fight(); });
     } else if (senses_.master().isBattle) {
         attempt("stands", kNoLimit, pokeRate, [&] { hands_.wait(std::min(seconds, kLongestFiddle)); });
+    } else if (senses_.tagged(tags::Elevator).empty() && happens(kShareOfLessons)) {
+        attempt("follows the tutorial", seconds, pokeRate, [this] { followTutorial(); });
     } else if (happens(kShareOfStages)) {
         attempt("enters a stage", seconds, pokeRate, [this] { enterStage(); });
     } else if (happens(kShareOfTrips)) {
@@ -149,6 +154,15 @@ void Monkey::runErrand() {
 
 // --- Errands ---
 
+// Each step gives one more thing its tag.
+void Monkey::followTutorial() {
+    if (Object& door = game_.object("DoorC_Storage"); door.hasTag(tags::Door)) return legs_.use(door);
+    if (!senses_.tagged(tags::Bench).empty()) return den_.make("Pistol");
+    if (forager_.forage()) return;
+    visit(tags::Rest);
+    hands_.tap("CanvasBed/ButtonShortRestTime");
+}
+
 void Monkey::enterStage() {
     const Objects& tiles = random_.pick(senses_.tagged(tags::Stage))->get<Stage_EnableStage>()->listFloor;
     if (!tiles.empty()) legs_.goTo(random_.pick(tiles)->position(), kTileReach);
@@ -156,7 +170,8 @@ void Monkey::enterStage() {
 
 void Monkey::travel() {
     visit(senses_.hall().isFogFull ? tags::Stairs : tags::Elevator);
-    const std::string_view floor = happens(kShareOfTripsHome) ? floors::StorageFloor : random_.pick(floors::All);
+    const std::string_view floor =
+        happens(kShareOfTripsHome) ? floors::StorageFloor : random_.pick(floors::All);
     hands_.tap(concat("CanvasElevatorUI/Button", floor));
     hands_.tap(concat("CanvasElevatorUI/Panel", floor, "UI/ButtonYesFloor"));
 }
@@ -199,7 +214,8 @@ void Monkey::attempt(std::string_view name, float seconds, float pokeRate,
 }
 
 void Monkey::fiddle(float mostSeconds) {
-    attempt("fiddles", kNoLimit, random_.pick(kRatesOfFiddling), [&] { hands_.wait(random_.range(0.0f, mostSeconds)); });
+    attempt("fiddles", kNoLimit, random_.pick(kRatesOfFiddling),
+            [&] { hands_.wait(random_.range(0.0f, mostSeconds)); });
 }
 
 void Monkey::afterFrame() {

@@ -7,7 +7,9 @@
 #include <set>
 #include <string>
 
+#include "autoplay/Den.h"
 #include "autoplay/Fighter.h"
+#include "autoplay/Forager.h"
 #include "autoplay/Legs.h"
 #include "autoplay/monkey/Fault.h"
 #include "autoplay/monkey/Watchdog.h"
@@ -16,8 +18,8 @@
 namespace autoplay {
 
 /// Tries to break the game. Random fingers alone would never leave the first room, so they fall while the
-/// autoplayer's legs and fighter go on errands chosen at random. Between errands it proves that there is a way
-/// out of whatever state that led to.
+/// autoplayer's legs and fighter go on errands chosen at random. Between errands it proves that there is a
+/// way out of whatever state that led to.
 class Monkey {
 public:
     struct Settings {
@@ -43,6 +45,7 @@ private:
     void runErrand();
     bool happens(float share) { return random_.value() < share; }
 
+    void followTutorial();
     void enterStage();
     void travel();
     void visit(std::string_view tag);
@@ -66,6 +69,8 @@ private:
     Legs legs_{game_, senses_, hands_};
     Chores chores_{senses_, hands_};
     Fighter fighter_;
+    Forager forager_{senses_, hands_, legs_};
+    Den den_{game_, senses_, hands_, legs_, chores_};
     Paws paws_{game_, random_};
     Watchdog watchdog_{game_};
     WayOut wayOut_{game_, paws_, random_};

@@ -3,6 +3,7 @@
 #include "engine/scene/Register.h"
 #include "game/enemies/NPC_Master.h"
 #include "game/items/Hits.h"
+#include "game/player/controller/PlayerConfinement.h"
 #include "game/player/touch/PlayerButtons.h"
 
 using namespace engine;
@@ -45,7 +46,7 @@ void Player_ChokeStrangled::StartChokeStrangledLoop(Ref<Object> enemyTrans) {
 Sequence Player_ChokeStrangled::CoruChokeStrangledLook(Ref<Object> anchor) {
     co_await nextFrame();
     while (anchor && !GameMaster()->isGameOver && (states->strangledLoop || states->chokeLoop)) {
-        object().setPosition(flat(anchor->position()) + kUp * position().y);
+        get<Kestrune::PlayerConfinement>()->MoveTowards(flat(anchor->position()) + kUp * position().y);
         FaceAlong(object(), states->strangledLoop ? -anchor->forward() : anchor->forward());
         co_await seconds(strangledLoopTime);
     }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/player/PlayerComponent.h"
+
+namespace Kestrune {
+
+/// Keeps the player's body above the floor and on its side of the walls where its collider cannot: in a vault
+/// it has none, a hold puts it wherever the zombie says, and a crowd's limbs press harder than any wall.
+class PlayerConfinement : public Tolvane::PlayerComponent {
+public:
+    engine::LayerMask wallMask;
+    FIELDS(wallMask)
+
+    /// Puts the body there, or as near as the walls on the straight way allow.
+    void MoveTowards(engine::Vec3 place) const;
+
+private:
+    void onFirstFrame() override { start(CoruCheckSteps()); }
+    void onStep() override { beforeStep = position(); }
+
+    engine::Sequence CoruCheckSteps();
+    engine::Vec3 StopAtWalls(engine::Vec3 from, engine::Vec3 to) const;
+    engine::Vec3 StopAtFloor(engine::Vec3 place) const;
+
+    engine::Vec3 beforeStep = engine::kZero;
+};
+
+}  // namespace Kestrune
