@@ -45,19 +45,20 @@ float shadowOn(vec3 normal) {
 }
 
 #if LAMPS > 0
-uniform vec4 uLamps[LAMPS * 3];  // for each: place and 1 / range squared, colour, cone
+uniform vec4 uLamps[LAMPS * 2];  // for each: place and 1 / range squared, colour
+uniform vec4 uFirstCone;         // the others shine all round
 
 vec3 liveLight(vec3 normal) {
     vec3 sum = vec3(0.0);
     for (int i = 0; i < LAMPS; ++i) {
-        vec3 toLamp = uLamps[i * 3].xyz - vOffset;
+        vec3 toLamp = uLamps[i * 2].xyz - vOffset;
         float squared = dot(toLamp, toLamp) + 1e-6;
-        toLamp *= inversesqrt(squared);
-        float reach = squared * uLamps[i * 3].w;
-        vec4 cone = uLamps[i * 3 + 2];
-        float share = max(1.0 - reach, 0.0) * clamp(cone.w - dot(cone.xyz, toLamp), 0.0, 1.0);
-        float facing = max(dot(normal, toLamp) * (1.0 - kBounce) + kBounce, 0.0);
-        sum += uLamps[i * 3 + 1].rgb * (share * share * facing / (1.0 + kFalloff * reach));
+        float metres = sqrt(squared);
+        float reach = squared * uLamps[i * 2].w;
+        float share = max(1.0 - reach, 0.0);
+        if (i == 0) share *= clamp(uFirstCone.w - dot(uFirstCone.xyz, toLamp) / metres, 0.0, 1.0);
+        float facing = max(dot(normal, toLamp) * (1.0 - kBounce) + kBounce * metres, 0.0);
+        sum += uLamps[i * 2 + 1].rgb * (share * share * facing / (metres * (1.0 + kFalloff * reach)));
     }
     return sum;
 }

@@ -1,5 +1,6 @@
 #include "bench/Battle.h"
 
+#include "game/enemies/NPC_Master.h"
 #include "game/floors/Hall_Master.h"
 #include "game/floors/Stage_EnableStage.h"
 #include "game/items/Item_Info.h"
@@ -33,15 +34,18 @@ void startOnFloor(playtest::Playtest& game, std::string_view scene) {
 }
 
 Battle::Battle(playtest::Playtest& game, int zombies)
-    : game_(game), kinds_(game.world().templatesIn("NPC")), zombies_(zombies) {
+    : game_(game),
+      kinds_(game.world().templatesIn("NPC")),
+      player_(game.object("@Player")),
+      escapeButton_(game.object("Canvas_UI/CanvasVirtualJoystick/PanelStrangledEscape")),
+      zombies_(zombies) {
     for (const Ref<Stage_EnableStage>& stage : game.world().findAll<Stage_EnableStage>()) {
         if (stage->listFloor.size() > tiles_.size()) tiles_ = stage->listFloor;
     }
-    game.object("@Player").setPosition(tiles_.back()->position());
+    player_.setPosition(tiles_.back()->position());
     gun_ = ObjectPooling_Item::instance->GetItemAllQueue("Smg");
     gun_->get<Item_Master>()->CallEventMoveAction(game.object("@PlayerInventory"));
     game.frames(3);
-    playtest::Pilot(game).turnTowards(tiles_.front()->position() + kUp);
 
     // Long enough for the crowd to rise and close in.
     constexpr int kWarmUpFrames = 6 * playtest::Playtest::kFramesPerSecond;
@@ -49,12 +53,27 @@ Battle::Battle(playtest::Playtest& game, int zombies)
 }
 
 void Battle::advance() {
-    const Object& player = game_.object("@Player");
-    player.get<Player_Health>()->playerHealth = kEndlessSupply;
+    player_.get<Player_Health>()->playerHealth = kEndlessSupply;
     gun_->get<Item_Info>()->SetItemAmmo(kEndlessSupply);
-    player.get<Kestrune::InputHandler>()->mouse2 = 1.0f;  // aims, and with that fires
+    player_.get<Kestrune::InputHandler>()->mouse2 = 1.0f;  // aims, and with that fires
     replaceOneFallen();
+
+    // Each of these takes one frame.
+    playtest::Fingers& fingers = game_.fingers();
+    if (fingers.isPressing(escapeButton_)) return fingers.release(escapeButton_);
+    if (escapeButton_.isActive()) return fingers.press(escapeButton_);
+    aimAtNearest();
     game_.frames(1);
+}
+
+void Battle::aimAtNearest() {
+    constexpr float kChestHeight = 1.35f;  // metres
+    std::erase_if(crowd_, [](const Ref<NPC_Master>& zombie) { return !zombie || zombie->isNpcDead; });
+    const auto nearest = std::ranges::min_element(crowd_, {}, [this](const Ref<NPC_Master>& zombie) {
+        return distance(zombie->position(), player_.position());
+    });
+    if (nearest != crowd_.end())
+        playtest::Pilot(game_).turnTowards((*nearest)->position() + kUp * kChestHeight);
 }
 
 void Battle::replaceOneFallen() {
@@ -63,7 +82,9 @@ void Battle::replaceOneFallen() {
     World& world = game_.world();
     const Vec3 place =
         tiles_[spawned_ % (tiles_.size() - 1)]->position() + flat(world.random().insideUnitSphere());
-    world.instantiate(kinds_[spawned_ % kinds_.size()], nullptr, World::Placement{place, kNoRotation});
+    const Template& kind = kinds_[spawned_ % kinds_.size()];
+    crowd_.push_back(
+        world.instantiate(kind, nullptr, World::Placement{place, kNoRotation})->get<NPC_Master>());
     ++spawned_;
     ++alive;
 }

@@ -4,13 +4,18 @@
 
 #include "playtest/Playtest.h"
 
+namespace Tolvane {
+class NPC_Master;
+}
+
 namespace bench {
 
 /// Begins a game as if past its tutorial, with a new game's settings, and goes to that scene.
 void startOnFloor(playtest::Playtest& game, std::string_view scene);
 
 /// A fight that lasts. The player stands at the entrance of the floor's largest stage and fires into a crowd
-/// of every kind of zombie; health and ammunition are made good, and each zombie that falls is replaced.
+/// of every kind of zombie, aiming at the nearest and breaking free when grabbed. Health and ammunition are
+/// made good, and each zombie that falls is replaced.
 class Battle {
 public:
     Battle(playtest::Playtest& game, int zombies);
@@ -20,10 +25,14 @@ public:
 
 private:
     void replaceOneFallen();
+    void aimAtNearest();
 
     playtest::Playtest& game_;
     std::vector<engine::Template> kinds_;
     std::vector<engine::Ref<engine::Object>> tiles_;
+    std::vector<engine::Ref<Tolvane::NPC_Master>> crowd_;
+    engine::Object& player_;
+    engine::Object& escapeButton_;
     engine::Ref<engine::Object> gun_;
     int zombies_;
     std::size_t spawned_ = 0;

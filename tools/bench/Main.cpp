@@ -14,12 +14,13 @@ namespace {
 using engine::concat;
 using playtest::Playtest;
 
-constexpr int kBattleFrames = 30 * Playtest::kFramesPerSecond;
-
 struct Options {
     engine::EngineSettings settings{.assetRoots = {engine::defaultAssetRoot()}};
     std::string scene{scenes::OfFloor(floors::OneFloor)};
     std::string picture;
+    int battleSeconds = 30;
+
+    int battleFrames() const { return battleSeconds * Playtest::kFramesPerSecond; }
 };
 
 /// Drawn and read back, which a window's presenting costs too.
@@ -67,8 +68,9 @@ double measureLogic(const Options& options, int zombies, double targetRatio) {
     Battle battle(game, zombies);
     const double libraryBefore = librarySeconds(game.world());
     Timings frames;
-    for (int frame = 0; frame < kBattleFrames; ++frame) frames.add(millisecondsOf([&] { battle.advance(); }));
-    const double library = (librarySeconds(game.world()) - libraryBefore) * 1000.0 / kBattleFrames;
+    for (int frame = 0; frame < options.battleFrames(); ++frame)
+        frames.add(millisecondsOf([&] { battle.advance(); }));
+    const double library = (librarySeconds(game.world()) - libraryBefore) * 1000.0 / options.battleFrames();
 
     report(concat("Battle with ", zombies, " zombies, without drawing: mean frame"), frames.mean(), "ms");
     report("  inside Bullet and Detour", library, "ms");
@@ -87,7 +89,7 @@ void measureDrawing(const Options& options) {
     draw(game);
     Battle battle(game, 30);
     Timings frames;
-    for (int frame = 0; frame < kBattleFrames; ++frame) {
+    for (int frame = 0; frame < options.battleFrames(); ++frame) {
         frames.add(millisecondsOf([&] {
             battle.advance();
             draw(game);
@@ -137,6 +139,8 @@ int main(int argc, char** argv) try {
     std::string only;
     CLI::App app("Measures the real game and prints the figures beside their targets.");
     app.add_option("--scene", options.scene, "The floor of the battles");
+    app.add_option("--seconds", options.battleSeconds, "How long each battle lasts")
+        ->check(CLI::PositiveNumber);
     app.add_option("--picture", options.picture, "Writes the drawn battle's last frame to this PNG file");
     app.add_option("part", only, "Only this one")
         ->check(CLI::IsMember({"memory", "loading", "logic", "drawing"}));

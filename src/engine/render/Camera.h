@@ -23,8 +23,10 @@ public:
     LayerMask outlinedLayers;         ///< what is on these gets an outline in its tint, also through walls
     std::optional<Color> background;  ///< the colour of the haze unless given
     Vec2 textureSize{0.0f};           ///< pixels; when set, it draws into a texture that a UI image can show
+    /// Whom it follows. Other bodies fade out as they step between the two.
+    Ref<Object> subject;
     FIELDS(fieldOfView, orthographicSize, nearPlane, farPlane, layers, hiddenLayers, outlinedLayers,
-           background, textureSize)
+           background, textureSize, subject)
 
     struct Ray {
         Vec3 origin;

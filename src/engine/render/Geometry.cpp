@@ -6,6 +6,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Overlay.h"
 #include "engine/render/Patterns.h"
 #include "engine/render/RenderScene.h"
 
@@ -190,6 +191,31 @@ Bounds boundsOf(const MeshRenderer& renderer, std::span<const Mat4> bones) {
                                                   : mesh.bounds.transformed(renderer.object().drawMatrix());
 }
 
+/// How much of a body shows. It fades as it touches the camera, and as it comes between that and its subject.
+float presenceOf(const MeshRenderer& body, std::span<const Mat4> bones, const Bounds& bounds,
+                 const View& view) {
+    // Each from gone to whole, in metres.
+    constexpr Vec2 kLimbFromEye{0.12f, 0.25f};
+    constexpr Vec2 kBeyondSubject{-0.45f, -0.15f};
+    constexpr Vec2 kTopBelowEye{0.5f, 0.9f};
+    const auto share = [](Vec2 span, float metres) { return inverseLerp(span.x, span.y, metres); };
+    if (view.isOrthographic()) return 1.0f;
+
+    float presence = 1.0f;
+    if (view.subject && !body.object().isInside(*view.subject)) {
+        const float beyond = dot(bounds.centre() - view.subject->position(), normalized(flat(view.pose[2])));
+        presence = std::max(share(kBeyondSubject, beyond), share(kTopBelowEye, view.eye().y - bounds.high.y));
+    }
+    if (bounds.distanceTo(view.eye()) > kLimbFromEye.y) return presence;
+    const std::vector<Bounds>& limbs = body.model->mesh().slotBounds;
+    for (size_t slot = 0; slot < limbs.size(); ++slot) {
+        if (limbs[slot].isEmpty()) continue;
+        const Vec3 eye = inverse(bones[slot]) * Vec4(view.eye(), 1.0f);
+        presence = std::min(presence, share(kLimbFromEye, limbs[slot].distanceTo(eye)));
+    }
+    return presence;
+}
+
 }  // namespace
 
 struct Geometry::Uploaded {
@@ -287,34 +313,42 @@ void Geometry::beginFrame(const RenderScene& scene) {
     }
 }
 
-std::vector<DrawItem> Geometry::collect(const RenderScene& scene, LayerMask layers,
+std::vector<DrawItem> Geometry::collect(const RenderScene& scene, const View& view,
                                         const std::function<bool(const Bounds&)>& wanted) {
     std::vector<DrawItem> items;
     const Atmosphere atmosphere = scene.atmosphere();
     for (const auto& [key, batch] : batches_) {
-        if (batch->bounds.isEmpty() || !layers.contains(std::get<0>(key)) || !wanted(batch->bounds)) continue;
+        if (batch->bounds.isEmpty() || !view.layers.contains(std::get<0>(key)) || !wanted(batch->bounds))
+            continue;
         items.push_back(batch->item(atmosphere.ground));
         items.back().castsShadow = std::get<1>(key);
     }
     for (const MeshRenderer* renderer : scene.meshes) {
-        if (!renderer->model || isBatched(*renderer) || !layers.contains(renderer->object().layer()))
+        if (!renderer->model || isBatched(*renderer) || !view.layers.contains(renderer->object().layer()))
             continue;
-        const Bounds bounds = boundsOf(*renderer, renderer->boneMatrices());
+        const std::vector<Mat4> bones = renderer->boneMatrices();
+        const Bounds bounds = boundsOf(*renderer, bones);
         if (bounds.isEmpty() || renderer->tint.a <= 0.0f || !wanted(bounds)) continue;
-        items.push_back(itemOf(*renderer));
+        items.push_back(itemOf(*renderer, bones, bounds, view));
         items.back().castsShadow = castsShadow(*renderer, bounds, atmosphere);
     }
     return items;
 }
 
-DrawItem Geometry::itemOf(const MeshRenderer& renderer) {
+DrawItem Geometry::itemOf(const MeshRenderer& renderer, const View& view) {
     const std::vector<Mat4> bones = renderer.boneMatrices();
+    return itemOf(renderer, bones, boundsOf(renderer, bones), view);
+}
+
+DrawItem Geometry::itemOf(const MeshRenderer& renderer, std::span<const Mat4> bones, const Bounds& bounds,
+                          const View& view) {
     Uploaded& model = uploaded(renderer.model, renderer.material);
-    DrawItem item = model.buffers.item(boundsOf(renderer, bones));
+    DrawItem item = model.buffers.item(bounds);
     if (bones.size() == renderer.model->mesh().slotBounds.size()) {
         const gl::VertexArray*& posed = posed_[&renderer];
         if (!posed) posed = &model.pose(bones);
         item.vertices = posed;
+        item.presence = presenceOf(renderer, bones, bounds, view);
     } else {
         item.matrix = renderer.object().drawMatrix();
     }

@@ -18,6 +18,7 @@ namespace engine {
 class MeshRenderer;
 class Model;
 struct RenderScene;
+struct View;
 
 /// Something ready to draw, valid until the next Geometry::beginFrame().
 struct DrawItem {
@@ -32,7 +33,8 @@ struct DrawItem {
     Color tint;
     Color rim = colors::clear;
     bool castsShadow = false;
-    bool movable = false;  ///< not part of the baked light
+    bool movable = false;   ///< not part of the baked light
+    float presence = 1.0f;  ///< below 1 for a body that is fading out of the camera's way
 
     /// Sets the program's uModel and draws.
     void draw(const gl::Program& program, size_t firstIndex, size_t indexCount) const;
@@ -46,11 +48,11 @@ public:
     ~Geometry();
 
     void beginFrame(const RenderScene& scene);
-    /// Everything on `layers` whose bounds are `wanted`.
-    std::vector<DrawItem> collect(const RenderScene& scene, LayerMask layers,
+    /// Everything on the view's layers whose bounds are `wanted`.
+    std::vector<DrawItem> collect(const RenderScene& scene, const View& view,
                                   const std::function<bool(const Bounds&)>& wanted);
     /// A renderer that has a model, on its own even if it is also in a batch.
-    DrawItem itemOf(const MeshRenderer& renderer);
+    DrawItem itemOf(const MeshRenderer& renderer, const View& view);
     /// A model at the origin, in its rest pose.
     DrawItem itemOf(const Asset<Model>& model, const Asset<Material>& material = {});
     /// Lets go of everything.
@@ -63,6 +65,8 @@ private:
     /// Layer, whether it casts shadows, and the square of the floor plan.
     using BatchKey = std::tuple<Layer, bool, int, int>;
 
+    DrawItem itemOf(const MeshRenderer& renderer, std::span<const Mat4> bones, const Bounds& bounds,
+                    const View& view);
     Uploaded& uploaded(const Asset<Model>& model, const Asset<Material>& material);
 
     std::map<std::pair<const Model*, const Material*>, std::unique_ptr<Uploaded>> models_;

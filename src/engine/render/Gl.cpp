@@ -244,11 +244,17 @@ void apply(const State& state) {
     }
     setEnabled(GL_DEPTH_TEST, state.depth != Depth::Off);
     glDepthMask(state.depth == Depth::TestAndWrite);
+    glColorMask(state.writeColor, state.writeColor, state.writeColor, state.writeColor);
     glDepthFunc(GL_LEQUAL);
     setEnabled(GL_CULL_FACE, state.cullBackFaces);
     glFrontFace(GL_CW);  // the world is left-handed
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
+}
+
+void scissor(glm::ivec2 low, glm::ivec2 high) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
 void clear(glm::vec4 color) {

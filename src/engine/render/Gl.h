@@ -189,10 +189,14 @@ struct State {
     Blend blend = Blend::Off;
     Depth depth = Depth::Off;
     bool cullBackFaces = false;
+    bool writeColor = true;
 };
 
 /// Also switches the scissor test off.
 void apply(const State& state);
+
+/// Keeps drawing to the pixels from `low` up to `high`, until the next apply().
+void scissor(glm::ivec2 low, glm::ivec2 high);
 
 /// Clears the bound framebuffer's colour and depth, and leaves the state changed.
 void clear(glm::vec4 color);

@@ -27,8 +27,8 @@ std::vector<Mark> findMarks(const RenderScene& scene, const View& view, LayerMas
     const auto add = [&](const MeshRenderer& renderer, Mark mark) {
         if (!renderer.isRunning() || !renderer.model || !view.layers.contains(renderer.object().layer()))
             return;
-        mark.item = geometry.itemOf(renderer);
-        if (frustum.touches(mark.item.bounds)) marks.push_back(mark);
+        mark.item = geometry.itemOf(renderer, view);
+        if (mark.item.presence >= 1.0f && frustum.touches(mark.item.bounds)) marks.push_back(mark);
     };
     for (const Highlight* highlight : scene.highlights) {
         Mark mark{.flash = highlight->currentFlash(), .seeThrough = highlight->seeThrough};
@@ -134,8 +134,7 @@ void HighlightPass::drawOutlines(std::span<const Mark> marks, const View& view, 
     const glm::ivec2 high = ceil(Vec2(covered.high) + halo + 1.0f);
     targets.colorOnly.bind();
     gl::apply({.blend = gl::Blend::Premultiplied});
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    gl::scissor(low, high);
     outline_.use();
     outline_.set("uMask", 0, mask_->texture);
     outline_.set("uLine", line / Vec2(view.size));

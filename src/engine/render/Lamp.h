@@ -31,6 +31,8 @@ struct Lamp {
         return share * share / (1.0f + kFalloff * out);
     }
 
+    bool isSpot() const { return Vec3(cone) != Vec3(0.0f); }
+
     bool operator==(const Lamp&) const = default;
 };
 

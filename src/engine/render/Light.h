@@ -26,7 +26,7 @@ public:
     float spotAngle = 60.0f;  ///< degrees across the whole cone
     /// For lamps that stay as they are, bar being switched now and then. Any number of them cost nothing to
     /// draw, and baked renderers block them. Of the other point and spot lights, each thing drawn gets the
-    /// four that matter most, through walls too.
+    /// four that matter most, through walls too; of them one can be a spot.
     bool baked = false;
     float flicker = 0.0f;  ///< 0..1: the share of its intensity that wavers; not for a baked one
     FIELDS(kind, color, intensity, range, spotAngle, baked, flicker)

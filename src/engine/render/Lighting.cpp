@@ -26,6 +26,30 @@ float flickered(float flicker, float time, const Component& source) {
     return 1.0f - flicker * saturate(0.5f + smoothNoise(time * kWaversPerSecond + phase).x);
 }
 
+/// Every lamp costs each pixel that it may reach, so the flashes of one burst, or the flames of one fire,
+/// become one.
+std::vector<Lamp> merged(std::span<const Lamp> lamps) {
+    constexpr float kSamePlace = 0.2f;  // of their range
+    constexpr float kSameRange = 0.25f;
+    std::vector<Lamp> kept;
+    for (const Lamp& lamp : lamps) {
+        const float brightness = dot(lamp.color, kOne);
+        if (brightness <= 0.0f) continue;
+        const auto twin = std::ranges::find_if(kept, [&](const Lamp& other) {
+            return !lamp.isSpot() && !other.isSpot() &&
+                   std::abs(lamp.range - other.range) < kSameRange * lamp.range &&
+                   distance(lamp.position, other.position) < kSamePlace * lamp.range;
+        });
+        if (twin == kept.end()) {
+            kept.push_back(lamp);
+            continue;
+        }
+        twin->color += lamp.color;
+        twin->position = Lerp(twin->position, lamp.position, brightness / dot(twin->color, kOne));
+    }
+    return kept;
+}
+
 }  // namespace
 
 BakedLight::BakedLight() {
@@ -77,7 +101,7 @@ void BakedLight::makeTextures() {
     direction_ = gl::Texture(size, settings, volume_.direction().data());
 }
 
-Lighting Lighting::of(const RenderScene& scene, const BakedLight& baked, float time) {
+Lighting Lighting::of(const RenderScene& scene, const BakedLight& baked, float time, Vec3 eye) {
     Lighting lighting{&baked, scene.atmosphere()};
     for (const Light* light : scene.lights) {
         if (light->kind == LightKind::Directional) {
@@ -96,17 +120,23 @@ Lighting Lighting::of(const RenderScene& scene, const BakedLight& baked, float t
             {system->position() + system->rotation() * light.offset, light.range,
              toLinear(light.color) * (light.intensity * level * flickered(light.flicker, time, *system))});
     }
+    lighting.live = merged(lighting.live);
+    std::ranges::stable_sort(lighting.live, std::greater(), [&](const Lamp& lamp) {
+        return std::pair(lamp.isSpot(),
+                         dot(lamp.color, kOne) * lamp.range / (lamp.range + distance(lamp.position, eye)));
+    });
     return lighting;
 }
 
-std::vector<Lamp> Lighting::liveLampsOn(const Bounds& bounds, Vec3 eye) const {
+std::vector<Lamp> Lighting::liveLampsOn(const Bounds& bounds) const {
+    constexpr float kFaintest = 0.006f;  // linear, its three channels together
     std::vector<Lamp> lamps;
-    for (const Lamp& lamp : live)
-        if (bounds.distanceTo(lamp.position) < lamp.range) lamps.push_back(lamp);
-    // One order for the whole picture, so that neighbouring things agree on which lamps to leave out.
-    std::ranges::stable_sort(lamps, std::greater(), [&](const Lamp& lamp) {
-        return dot(lamp.color, kOne) * lamp.range / (lamp.range + distance(lamp.position, eye));
-    });
+    for (const Lamp& lamp : live) {
+        if (lamp.isSpot() && !lamps.empty()) continue;
+        const Lamp allRound{.range = lamp.range};
+        if (dot(lamp.color, kOne) * allRound.strengthAt(kUp * bounds.distanceTo(lamp.position)) > kFaintest)
+            lamps.push_back(lamp);
+    }
     return lamps;
 }
 

@@ -44,12 +44,14 @@ struct Lighting {
     Atmosphere atmosphere;
     Vec3 towardsSun = kUp;
     Vec3 sunColor = kZero;  ///< linear
+    /// A spot first, then those that matter most. One order serves the whole picture, so that neighbouring
+    /// things agree on which lamps to leave out.
     std::vector<Lamp> live;
 
-    static Lighting of(const RenderScene& scene, const BakedLight& baked, float time);
+    static Lighting of(const RenderScene& scene, const BakedLight& baked, float time, Vec3 eye);
 
-    /// The live lamps that reach the box, those that matter most to someone at `eye` first.
-    std::vector<Lamp> liveLampsOn(const Bounds& bounds, Vec3 eye) const;
+    /// Those of `live` that visibly reach the box.
+    std::vector<Lamp> liveLampsOn(const Bounds& bounds) const;
     /// Linear light on something at `point` that faces every way.
     Vec3 around(Vec3 point) const;
     /// The share of a thing at that distance that the haze hides.

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Object;
+
 /// Where a picture is taken from.
 struct View {
     Mat4 pose{1.0f};  ///< from the camera's space to the world
@@ -16,6 +18,7 @@ struct View {
     Mat4 viewProjection{1.0f};
     glm::ivec2 size{1};  ///< pixels
     LayerMask layers = LayerMask::all();
+    const Object* subject = nullptr;  ///< as in Camera
 
     Vec3 eye() const { return pose[3]; }
     bool isOrthographic() const { return projection[2][3] == 0.0f; }

@@ -6,20 +6,8 @@
 #include "engine/render/RenderScene.h"
 
 namespace engine {
-namespace {
 
-constexpr float kCrispEdge = 0.005f;  // metres over which something that is not soft meets a surface
-// Metres from the camera. Close up a particle would hide the view and cost a screenful of blending.
-constexpr float kFadedAt = 0.3f;
-constexpr float kClearAt = 0.9f;
-
-struct Vertex {
-    Vec3 position;
-    Vec4 sprite;  ///< u, v, layer, 1 / the depth over which it fades into a surface
-    Vec4 color;   ///< premultiplied
-};
-
-struct Quad {
+struct ParticleQuad {
     Vec3 centre;
     Vec3 across;  ///< half its width and height
     Vec3 along;
@@ -27,6 +15,25 @@ struct Quad {
     ParticleShape shape;
     float softness;
     bool uncut = false;  ///< a piece of a line: the shape's middle, drawn out from end to end
+
+    Vec3 corner(Vec2 signs) const { return centre + across * signs.x + along * signs.y; }
+};
+
+namespace {
+
+constexpr float kCrispEdge = 0.005f;  // metres over which something that is not soft meets a surface
+// Metres from the camera. Close up a particle would hide the view and cost a screenful of blending.
+constexpr float kFadedAt = 0.3f;
+constexpr float kClearAt = 0.9f;
+
+constexpr float kLargeFrom = 0.1f;      // of the picture's height
+constexpr float kScreensOfFill = 0.8f;  // how often the large ones may cover the picture
+constexpr int kMostShrink = 5;
+
+struct Vertex {
+    Vec3 position;
+    Vec4 sprite;  ///< u, v, layer, 1 / the depth over which it fades into a surface
+    Vec4 color;   ///< premultiplied
 };
 
 Color colorAt(const std::vector<Color>& colors, float share) {
@@ -36,8 +43,8 @@ Color colorAt(const std::vector<Color>& colors, float share) {
                 at - static_cast<float>(index));
 }
 
-Quad quadOf(const ParticleSystem& system, const ParticleSystem::Particle& particle, const View& view,
-            const Lighting& lighting) {
+ParticleQuad quadOf(const ParticleSystem& system, const ParticleSystem::Particle& particle, const View& view,
+                    const Lighting& lighting) {
     const ParticleEmitter& emitter = *particle.emitter;
     Vec3 centre = particle.position;
     Vec3 velocity = particle.velocity;
@@ -50,12 +57,12 @@ Quad quadOf(const ParticleSystem& system, const ParticleSystem::Particle& partic
     const Vec3 right = emitter.level ? kRight : Vec3(view.pose[0]);
     const Vec3 up = emitter.level ? kForward : Vec3(view.pose[1]);
     const Vec2 turn = Vec2(std::cos(particle.angle * kDegToRad), std::sin(particle.angle * kDegToRad)) * half;
-    Quad quad{centre,
-              right * turn.x + up * turn.y,
-              up * turn.x - right * turn.y,
-              {},
-              emitter.shape,
-              emitter.level ? kCrispEdge : std::max(half * 0.6f, kCrispEdge)};
+    ParticleQuad quad{centre,
+                      right * turn.x + up * turn.y,
+                      up * turn.x - right * turn.y,
+                      {},
+                      emitter.shape,
+                      emitter.level ? kCrispEdge : std::max(half * 0.6f, kCrispEdge)};
 
     const Vec3 sight = normalized(centre - view.eye());
     const Vec3 streak = (velocity - sight * dot(velocity, sight)) * (0.5f * emitter.stretch);
@@ -74,7 +81,7 @@ Quad quadOf(const ParticleSystem& system, const ParticleSystem::Particle& partic
 }
 
 /// Stands in for the ambient light that a thing keeps from the ground around it.
-Quad shadeUnder(const Bounds& bounds, const View& view, const Lighting& lighting) {
+ParticleQuad shadeUnder(const Bounds& bounds, const View& view, const Lighting& lighting) {
     constexpr float kClearance = 0.015f;  // metres above the ground, over mats and painted lines
     constexpr float kGoneAtHeight = 0.4f;
     constexpr float kWidestFringe = 0.3f;
@@ -87,7 +94,7 @@ Quad shadeUnder(const Bounds& bounds, const View& view, const Lighting& lighting
     return {centre, kRight * half.x, kForward * half.z, {kZero, darkness}, ParticleShape::Soft, kCrispEdge};
 }
 
-void addLine(std::vector<Quad>& quads, const LineRenderer& line, const View& view) {
+void addLine(std::vector<ParticleQuad>& quads, const LineRenderer& line, const View& view) {
     const Mat4 matrix = line.worldSpace ? Mat4(1.0f) : line.object().drawMatrix();
     for (size_t i = 1; i < line.points.size(); ++i) {
         const Vec3 from = matrix * Vec4(line.points[i - 1], 1.0f);
@@ -100,16 +107,42 @@ void addLine(std::vector<Quad>& quads, const LineRenderer& line, const View& vie
     }
 }
 
+/// The part of the picture, from -1 to 1 in x and y, that the quad may cover.
+Bounds onScreen(const ParticleQuad& quad, const View& view) {
+    Bounds box;
+    for (const Vec2 signs : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        const Vec4 clip = view.viewProjection * Vec4(quad.corner(signs), 1.0f);
+        box.add(Vec3(glm::clamp(Vec2(clip) / std::max(clip.w, kCrispEdge), -1.0f, 1.0f), 0.0f));
+    }
+    return box;
+}
+
+bool isLarge(const ParticleQuad& quad, const View& view) {
+    const float narrowSide = std::min(length(quad.across), length(quad.along)) * view.projection[1][1];
+    return quad.softness > kCrispEdge &&
+           narrowSide > kLargeFrom * dot(quad.centre - view.eye(), Vec3(view.pose[2]));
+}
+
+/// How many times smaller than the frame the picture of the large quads must be.
+int shrinkFor(std::span<const ParticleQuad> quads, const View& view) {
+    float screens = 0.0f;
+    for (const ParticleQuad& quad : quads) {
+        const Vec3 size = isLarge(quad, view) ? onScreen(quad, view).size() * 0.5f : kZero;
+        screens += size.x * size.y;
+    }
+    return clamp(static_cast<int>(std::ceil(std::sqrt(screens / kScreensOfFill))), 1, kMostShrink);
+}
+
 gl::Texture makeShapes() {
     const TextureLayers layers = paintParticleShapes();
-    return gl::Texture(glm::ivec2(layers.size),
-                       {.format = gl::Format::Red, .target = GL_TEXTURE_2D_ARRAY, .depth = layers.count},
+    return gl::Texture(glm::ivec2(layers.size), {.target = GL_TEXTURE_2D_ARRAY, .depth = layers.count},
                        layers.texels.data());
 }
 
 }  // namespace
 
-ParticlePass::ParticlePass(const Assets& assets) : program_(assets, "particle"), shapes_(makeShapes()) {
+ParticlePass::ParticlePass(const Assets& assets)
+    : program_(assets, "particle"), enlarge_(assets, "screen", "enlarge"), shapes_(makeShapes()) {
     array_.attach(vertices_, sizeof(Vertex),
                   {{0, 3, GL_FLOAT, offsetof(Vertex, position)},
                    {1, 4, GL_FLOAT, offsetof(Vertex, sprite)},
@@ -118,10 +151,11 @@ ParticlePass::ParticlePass(const Assets& assets) : program_(assets, "particle"),
 
 void ParticlePass::draw(const RenderScene& scene, std::span<const DrawItem> items, const View& view,
                         const Lighting& lighting, const FrameTargets& targets) {
-    std::vector<Quad> quads;
+    std::vector<ParticleQuad> quads;
     for (const DrawItem& item : items)
         if (item.movable && item.castsShadow && item.solidIndices > 0)
             quads.push_back(shadeUnder(item.bounds, view, lighting));
+    const auto shades = std::ssize(quads);
     for (const ParticleSystem* system : scene.particleSystems) {
         if (!view.layers.contains(system->object().layer())) continue;
         for (const auto& particle : system->particles())
@@ -129,27 +163,65 @@ void ParticlePass::draw(const RenderScene& scene, std::span<const DrawItem> item
     }
     for (const LineRenderer* line : scene.lines)
         if (view.layers.contains(line->object().layer())) addLine(quads, *line, view);
-    std::erase_if(quads, [](const Quad& quad) { return quad.color == Vec4(0.0f); });
-    if (quads.empty()) return;
-    std::ranges::stable_sort(quads, std::greater(),
-                             [&](const Quad& quad) { return dot(quad.centre, Vec3(view.pose[2])); });
+    const std::span floating = std::span(quads).subspan(shades);
+    std::ranges::stable_sort(floating, std::greater(),
+                             [&](const ParticleQuad& quad) { return dot(quad.centre, Vec3(view.pose[2])); });
 
+    targets.colorOnly.bind();
+    const int shrink = shrinkFor(floating, view);
+    if (shrink == 1) return drawQuads(quads, 1, view, targets);
+    const auto small = std::ranges::stable_partition(
+        floating, [&](const ParticleQuad& quad) { return isLarge(quad, view); });
+    drawQuads(std::span(quads).first(shades), 1, view, targets);
+    drawShrunk({floating.begin(), small.begin()}, shrink, view, targets);
+    drawQuads(small, 1, view, targets);
+}
+
+void ParticlePass::drawShrunk(std::span<const ParticleQuad> quads, int shrink, const View& view,
+                              const FrameTargets& targets) {
+    if (const glm::ivec2 largest = (view.size + 1) / 2; shrunk_.texture.size() != largest)
+        shrunk_ = gl::Target(largest);
+    const glm::ivec2 size = max(view.size / shrink, 1);
+    shrunk_.framebuffer.bind();
+    gl::clear({});
+    glViewport(0, 0, size.x, size.y);
+    drawQuads(quads, shrink, view, targets);
+
+    Bounds covered;
+    for (const ParticleQuad& quad : quads) covered.add(onScreen(quad, view));
+    const glm::ivec2 low = floor((Vec2(covered.low) + 1.0f) * 0.5f * Vec2(view.size));
+    const glm::ivec2 high = ceil((Vec2(covered.high) + 1.0f) * 0.5f * Vec2(view.size));
+    targets.colorOnly.bind();
+    gl::apply({.blend = gl::Blend::Premultiplied});
+    gl::scissor(low, high);
+    enlarge_.use();
+    enlarge_.set("uSource", 0, shrunk_.texture);
+    enlarge_.set("uUsed",
+                 Vec4(size, Vec2(size) - 0.5f) / Vec4(shrunk_.texture.size(), shrunk_.texture.size()));
+    gl::drawScreen();
+}
+
+void ParticlePass::drawQuads(std::span<const ParticleQuad> quads, int shrink, const View& view,
+                             const FrameTargets& targets) {
+    constexpr float kFaintest = 0.5f / 255.0f;
     std::vector<Vertex> vertices;
-    for (const Quad& quad : quads) {
+    for (const ParticleQuad& quad : quads) {
+        if (all(lessThan(quad.color, Vec4(kFaintest)))) continue;
         for (const Vec2 corner :
              {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, 1), Vec2(1, -1)}) {
             const Vec2 uv = corner * Vec2(0.5f, quad.uncut ? 0.0f : 0.5f) + 0.5f;
-            vertices.push_back({quad.centre + quad.across * corner.x + quad.along * corner.y,
+            vertices.push_back({quad.corner(corner),
                                 {uv, static_cast<float>(quad.shape), 1.0f / quad.softness},
                                 quad.color});
         }
     }
+    if (vertices.empty()) return;
     vertices_.write(vertices);
-    targets.colorOnly.bind();
     gl::apply({.blend = gl::Blend::Premultiplied});
     program_.use();
     program_.set("uViewProjection", view.viewProjection);
     program_.set("uShapes", 0, shapes_);
+    program_.set("uShrink", static_cast<float>(shrink));
     targets.offerDepth(program_, view);
     array_.drawVertices(0, vertices.size());
 }

@@ -8,7 +8,11 @@
 
 namespace engine {
 
-/// Draws all particles and lines, and a patch of shade under each movable item, far to near in one call.
+struct ParticleQuad;
+
+/// Draws all particles and lines, and a patch of shade under each movable item, far to near. The clouds of a
+/// blast would cover the screen dozens of times over, so then the large ones, which have no detail to lose,
+/// go through a smaller picture.
 class ParticlePass {
 public:
     explicit ParticlePass(const Assets& assets);
@@ -17,8 +21,16 @@ public:
               const Lighting& lighting, const FrameTargets& targets);
 
 private:
+    /// Into what is bound, which has one pixel for `shrink` by `shrink` of the frame's.
+    void drawQuads(std::span<const ParticleQuad> quads, int shrink, const View& view,
+                   const FrameTargets& targets);
+    void drawShrunk(std::span<const ParticleQuad> quads, int shrink, const View& view,
+                    const FrameTargets& targets);
+
     gl::Program program_;
+    gl::Program enlarge_;
     gl::Texture shapes_;
+    gl::Target shrunk_;
     gl::Buffer vertices_;
     gl::VertexArray array_;
 };

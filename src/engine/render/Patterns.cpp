@@ -258,7 +258,8 @@ TextureLayers paintPatterns() {
 
 TextureLayers paintParticleShapes() {
     return paintLayers(kShapeSize, enumNames(ParticleShape{}).size(), [](int layer, int x, int y) {
-        return std::array{coverOf(static_cast<ParticleShape>(layer), centreOf(x, y, kShapeSize))};
+        const float cover = coverOf(static_cast<ParticleShape>(layer), centreOf(x, y, kShapeSize));
+        return std::array{cover, cover, cover, cover};
     });
 }
 

@@ -18,7 +18,8 @@ inline constexpr float kPatternMetres = 4.0f;
 
 /// A layer for each Pattern: red is half the brightness, green the accent's share, blue the dirt.
 TextureLayers paintPatterns();
-/// A layer for each ParticleShape: one channel, its cover.
+/// A layer for each ParticleShape: its cover, in all four channels, which a software rasteriser filters
+/// faster than one.
 TextureLayers paintParticleShapes();
 /// One tiling layer: red and green are two kinds of cloud, blue the specks on a lens.
 TextureLayers paintClouds();

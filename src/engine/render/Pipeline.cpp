@@ -37,6 +37,7 @@ View viewOf(const Camera& camera) {
     view.viewProjection = view.projection * inverse(view.pose);
     view.size = camera.pixelSize();
     view.layers = camera.layers & ~camera.hiddenLayers;
+    view.subject = camera.subject.get();
     return view;
 }
 
@@ -55,7 +56,8 @@ Pipeline::Pipeline(World& world, const RenderScene& scene)
 void Pipeline::drawFrame(const Camera* camera, Overlay& overlay, const gl::Framebuffer& screen) {
     geometry_.beginFrame(scene_);
     bakedLight_.update(world_, scene_);
-    const Lighting lighting = Lighting::of(scene_, bakedLight_, world_.time().now);
+    const Lighting lighting =
+        Lighting::of(scene_, bakedLight_, world_.time().now, camera ? camera->position() : kZero);
     drawTextureCameras(lighting);
     overlay.prepare();
     if (camera) drawMainCamera(*camera, lighting, overlay);
@@ -77,7 +79,7 @@ std::vector<DrawItem> Pipeline::drawSurfaces(const Camera& camera, const View& v
                                              const FrameTargets& targets) {
     const Frustum frustum(view.viewProjection);
     const Atmosphere& air = lighting.atmosphere;
-    std::vector<DrawItem> items = geometry_.collect(scene_, view.layers, [&](const Bounds& bounds) {
+    std::vector<DrawItem> items = geometry_.collect(scene_, view, [&](const Bounds& bounds) {
         return frustum.touches({bounds.low - kShadowCast, bounds.high + kShadowCast}) &&
                (view.isOrthographic() || bounds.distanceTo(view.eye()) < kLostInHaze * air.hazeDistance);
     });
@@ -116,6 +118,7 @@ void Pipeline::drawMainCamera(const Camera& camera, const Lighting& lighting, Ov
     highlights_.draw(scene_, view, camera.outlinedLayers, geometry_, *targets_);
     targets_->withDepth.bind();
     overlay.drawInWorld(view);
+    surfaces_.drawFading(view, lighting, items);
     if (const auto* post = effectOn<PostEffect>(camera)) effects_.drawPost(*post, view, *targets_);
 }
 

@@ -22,6 +22,7 @@ constexpr float kBackdropDelay = 7.0f;
 constexpr float kCloseUp = 4.5f;  // metres
 
 constexpr gl::State kSolidState{.depth = gl::Depth::TestAndWrite, .cullBackFaces = true};
+constexpr gl::State kClearState{.blend = gl::Blend::Alpha, .depth = gl::Depth::Test, .cullBackFaces = true};
 
 gl::Texture makePatterns() {
     const TextureLayers layers = paintPatterns();
@@ -39,7 +40,7 @@ std::vector<const DrawItem*> nearToFar(std::span<const DrawItem> items, const Vi
     const Frustum frustum(view.viewProjection);
     std::vector<const DrawItem*> shown;
     for (const DrawItem& item : items)
-        if (frustum.touches(item.bounds)) shown.push_back(&item);
+        if (item.presence > 0.0f && frustum.touches(item.bounds)) shown.push_back(&item);
     std::ranges::stable_sort(shown, {}, [&](const DrawItem* item) {
         return item->bounds.distanceTo(view.eye()) + (item->castsShadow ? 0.0f : kBackdropDelay);
     });
@@ -93,7 +94,8 @@ void SurfacePass::drawShadows(std::span<const DrawItem> items) const {
 }
 
 SurfacePass::Detail SurfacePass::detailOf(const DrawItem& item) {
-    if (item.rim.a <= 0.0f && (!item.movable || length(item.bounds.size()) > kLargestLitAsOne))
+    if (item.rim.a <= 0.0f && item.coarseIndices == 0 &&
+        (!item.movable || length(item.bounds.size()) > kLargestLitAsOne))
         return Detail::Shadowed;
     return item.patterned ? Detail::Patterned : Detail::Plain;
 }
@@ -101,6 +103,7 @@ SurfacePass::Detail SurfacePass::detailOf(const DrawItem& item) {
 void SurfacePass::draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items,
                        const gl::Framebuffer& target) {
     std::vector<const DrawItem*> shown = nearToFar(items, view);
+    std::erase_if(shown, [](const DrawItem* item) { return item->presence < 1.0f; });
     const auto drawRange = [&](const DrawItem& item, Detail detail, size_t from, size_t to) {
         if (to > from) item.draw(programFor(item, detail, view, lighting), from, to - from);
     };
@@ -141,9 +144,30 @@ void SurfacePass::draw(const View& view, const Lighting& lighting, std::span<con
     std::ranges::stable_sort(shown, std::greater(), [&](const DrawItem* item) {
         return distance(item->bounds.centre(), view.eye());
     });
-    gl::apply({.blend = gl::Blend::Alpha, .depth = gl::Depth::Test, .cullBackFaces = true});
+    gl::apply(kClearState);
     for (const DrawItem* item : shown)
         drawRange(*item, detailOf(*item), item->solidIndices, item->solidIndices + item->clearIndices);
+}
+
+void SurfacePass::drawFading(const View& view, const Lighting& lighting,
+                             std::span<const DrawItem> items) const {
+    std::vector<const DrawItem*> shown = nearToFar(items, view);
+    std::ranges::reverse(shown);
+    for (const DrawItem* item : shown) {
+        if (item->presence >= 1.0f) continue;
+        // Its depth goes first, so that only its outermost skin shows. The offset allows for the two
+        // programs' rounding.
+        gl::apply({.depth = gl::Depth::TestAndWrite, .cullBackFaces = true, .writeColor = false});
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.0f, 16.0f);
+        shadow_.use();
+        shadow_.set("uViewProjection", view.viewProjection);
+        item->draw(shadow_, 0, item->solidIndices);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        gl::apply(kClearState);
+        item->draw(programFor(*item, detailOf(*item), view, lighting), 0,
+                   item->solidIndices + item->clearIndices);
+    }
 }
 
 void SurfacePass::setFrame(const gl::Program& program, const View& view, const Lighting& lighting) const {
@@ -174,7 +198,7 @@ void SurfacePass::setFrame(const gl::Program& program, const View& view, const L
 
 const gl::Program& SurfacePass::programFor(const DrawItem& item, Detail detail, const View& view,
                                            const Lighting& lighting) const {
-    std::vector<Lamp> lamps = lighting.liveLampsOn(item.bounds, view.eye());
+    std::vector<Lamp> lamps = lighting.liveLampsOn(item.bounds);
     const Variant& variant = *std::ranges::find_if(variants_, [&](const Variant& each) {
         return each.detail == detail && each.lamps >= std::min(lamps.size(), kLiveLampCounts.back());
     });
@@ -182,13 +206,14 @@ const gl::Program& SurfacePass::programFor(const DrawItem& item, Detail detail, 
     std::vector<Vec4> packed;
     for (const Lamp& lamp : lamps) {
         packed.insert(packed.end(), {Vec4(lamp.position - view.eye(), 1.0f / (lamp.range * lamp.range)),
-                                     Vec4(lamp.color, 0.0f), lamp.cone});
+                                     Vec4(lamp.color, 0.0f)});
     }
 
     const gl::Program& program = variant.program;
     program.use();
     program.set("uLamps", packed);
-    program.set("uTint", item.tint.rgba());
+    if (!lamps.empty()) program.set("uFirstCone", lamps.front().cone);
+    program.set("uTint", item.tint.withAlpha(item.tint.a * item.presence).rgba());
     program.set("uRim", item.rim.rgb() * item.rim.a);
     if (detail < Detail::LitPerPixel) {
         Vec3 probe = item.bounds.centre();

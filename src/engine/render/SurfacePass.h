@@ -19,6 +19,9 @@ public:
     /// Leaves `target` bound. A view without perspective gets neither shadows nor haze.
     void draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items,
               const gl::Framebuffer& target);
+    /// The bodies that draw() left out for being partly gone, into what is bound. They must come after
+    /// everything that is to show through them.
+    void drawFading(const View& view, const Lighting& lighting, std::span<const DrawItem> items) const;
 
 private:
     /// Each costs more than the one before; assets/shaders/surface.frag knows them by number.

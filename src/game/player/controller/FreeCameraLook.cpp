@@ -1,6 +1,7 @@
 #include "game/player/controller/FreeCameraLook.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/scene/Register.h"
 #include "game/core/Tags.h"
@@ -50,6 +51,7 @@ void Pivot::onUpdate() {
 void FreeCameraLook::onCreate() {
     instance = this;
     Pivot::onCreate();
+    findTagged<Camera>(tags::MainCamera)->subject = findTagged(tags::Player);
 }
 
 void FreeCameraLook::onFirstFrame() {
