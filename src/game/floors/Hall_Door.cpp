@@ -68,6 +68,7 @@ void Hall_Door::OpenDoor() {
         const Vec3 relativePos = object().toLocalPoint(Player()->position());
         _animName = relativePos.z > 0.0f ? OpenForwardAnimName : OpenBackwardAnimName;
     }
+    EnableDoorStage();  // they may have been hidden since the player came near
     get<ClipPlayer>()->play(_animName, OpenSpeed);
     PlayOneOf(openDoorAudioClips);
 }

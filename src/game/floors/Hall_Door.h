@@ -25,9 +25,11 @@ public:
     std::vector<engine::Clip> openDoorAudioClips;
     std::vector<engine::Clip> closeDoorAudioClips;
     bool inTrigger = false;
-    bool isOpen = false;  ///< stays false on an automatic door
+    bool isOpen = false;    ///< stays false on an automatic door
+    std::string _animName;  ///< the clip in use
     FIELDS(OpenSpeed, CloseSpeed, isAutomatic, AutoClose, DoubleSidesOpen, OpenForwardAnimName,
-           OpenBackwardAnimName, stageLayer, openDoorAudioClips, closeDoorAudioClips, inTrigger, isOpen)
+           OpenBackwardAnimName, stageLayer, openDoorAudioClips, closeDoorAudioClips, inTrigger, isOpen,
+           _animName)
 
     /// The player's use.
     void CheckDoor();
@@ -44,7 +46,6 @@ private:
     void CloseDoor() const;
     void PlayOneOf(const std::vector<engine::Clip>& clips) const;
 
-    std::string _animName;
     std::vector<engine::Ref<Stage_Master>> listDoorStage;
 };
 

@@ -17,6 +17,7 @@ namespace Tolvane {
 using namespace engine;
 
 REGISTER_COMPONENT(Hall_Master);
+REGISTER_COMPONENT(Hall_EnableHall);
 REGISTER_COMPONENT(Hall_EnemyAllDead);
 
 namespace {
@@ -71,13 +72,13 @@ void Hall_Master::SetCurrentHallFloor() const {
 void Hall_Master::UpdateStageAll() {
     for (const auto& sibling : object().parent()->children()) {
         if (!sibling->hasTag(tags::Stage)) continue;
-        listStageAll.push_back(sibling->get<Stage_Master>());
-        listStageAll.back()->myStageNum = stageCounter++;
+        listStageAll.push_back(sibling);
+        sibling->get<Stage_Master>()->myStageNum = stageCounter++;
     }
 }
 
 void Hall_Master::CheckDeactiveAllStage() const {
-    for (const auto& stage : listStageAll) stage->CallEventDisableStage(currentStageNum);
+    for (const auto& stage : listStageAll) stage->get<Stage_Master>()->CallEventDisableStage(currentStageNum);
 }
 
 // --- Fog ---
@@ -115,8 +116,8 @@ void Hall_Master::SetDarkness(bool dark) const {
 
 void Hall_Master::CheckCanSpawnNpcStage() {
     if (!GameMaster()->isMiniMapUIOn) return;
-    canSpawnNpcNum = static_cast<int>(
-        std::ranges::count_if(listStageAll, [](const auto& stage) { return stage->canNpcSpawn; }));
+    canSpawnNpcNum = static_cast<int>(std::ranges::count_if(
+        listStageAll, [](const Ref<Object>& stage) { return stage->get<Stage_Master>()->canNpcSpawn; }));
     const auto map = FindUI(kMap);
     map->find<Label>("Text_MiniMapCurrentFloor")->text = floorNumStr;
     map->find<Label>("PanelMiniMapSpawnText/Text _MiniMapSpawnStageNum")->text = toText(canSpawnNpcNum);

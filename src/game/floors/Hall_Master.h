@@ -8,8 +8,6 @@
 
 namespace Tolvane {
 
-class Stage_Master;
-
 /// The hub of a floor scene: which floor this is, the fog of all seven, and the zombies alive on this one.
 /// Its siblings tagged "Stage" are the floor's rooms; their order numbers them, and so is part of a save.
 class Hall_Master : public GameComponent {
@@ -35,6 +33,9 @@ public:
     int stageCounter = 0;
     int currentStageNum = 0;  ///< the stage that the player entered last
     int canSpawnNpcNum = 0;   ///< armed stages, counted when the map opens
+    std::vector<engine::Ref<engine::Object>> listStageAll;
+    std::vector<engine::Ref<engine::Object>>
+        listDoorExit;  ///< filled only in a scene that starts on the last day
 
     /// Where the player and the camera stand after an arrival by the elevator, and by the stairs.
     engine::Ref<engine::Object> elevatorTransPlayer;
@@ -43,8 +44,8 @@ public:
     engine::Ref<engine::Object> exitTransCamera;
 
     FIELDS(_hallFloor, floorNumStr, _enemyQuantity, currentFog, maxFog, isFogFull, stageCounter,
-           currentStageNum, canSpawnNpcNum, elevatorTransPlayer, elevatorTransCamera, exitTransPlayer,
-           exitTransCamera)
+           currentStageNum, canSpawnNpcNum, listStageAll, listDoorExit, elevatorTransPlayer,
+           elevatorTransCamera, exitTransPlayer, exitTransCamera)
 
     /// This floor's place in floors::All and in every per-floor array.
     std::size_t FloorIndex() const { return static_cast<std::size_t>(IndexOf(floors::All, _hallFloor)); }
@@ -76,9 +77,10 @@ private:
     void HighlightExitDoors(bool on) const;
 
     engine::Ref<engine::Object> directionalLightTrans;
-    std::vector<engine::Ref<Stage_Master>> listStageAll;
-    std::vector<engine::Ref<engine::Object>> listDoorExit;
 };
+
+/// Marks the hall's object; it has no behaviour.
+class Hall_EnableHall : public GameComponent {};
 
 /// Ends the battle when the floor's last zombie has died.
 class Hall_EnemyAllDead : public GameComponent {

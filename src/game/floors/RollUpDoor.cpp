@@ -9,7 +9,7 @@ using namespace engine;
 
 REGISTER_COMPONENT(Door_Master, CallEventInDoorUp, CallEventInDoorDown);
 REGISTER_COMPONENT(Door_Animation);
-REGISTER_COMPONENT(Door_Colliders);
+REGISTER_COMPONENT(Door_Colliders, CheckIfStartsInInventory);
 
 void Door_Master::CallEventInDoorUp() {
     EventInDoorUp.raise();
@@ -53,6 +53,10 @@ void Door_Colliders::onEnable() {
     if (!doorColliders) return;
     listen(get<Door_Master>()->EventInDoorUp, &Door_Colliders::DisableColliders);
     listen(get<Door_Master>()->EventInDoorDown, &Door_Colliders::EnableColliders);
+}
+
+void Door_Colliders::CheckIfStartsInInventory() const {
+    if (doorColliders && Player() && object().isInside(*Player())) DisableColliders();
 }
 
 void Door_Colliders::DisableColliders() const {

@@ -18,6 +18,7 @@ public:
     engine::Event<> EventInDoorDown;
     HUB_EVENT(EventInDoorOpen);
     HUB_EVENT(EventInDoorClose);
+    HUB_EVENT(EventDisableDoor, int /*currentDoorNum*/);
 
     bool isOpenInDoor = false;  ///< it is up
     FIELDS(isOpenInDoor)
@@ -52,6 +53,9 @@ public:
     engine::Ref<engine::Collider> doorColliders;  ///< by default that of the child "Door_Collider"
     std::optional<engine::PhysicsMaterial> myPhysicMaterial;
     FIELDS(doorColliders, myPhysicMaterial)
+
+    /// A door that the player carries blocks nothing.
+    void CheckIfStartsInInventory() const;
 
 private:
     void onEnable() override;

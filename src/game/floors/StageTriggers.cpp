@@ -1,8 +1,12 @@
 #include "game/floors/StageTriggers.h"
 
+#include <algorithm>
+
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Register.h"
 #include "game/floors/Hall_Master.h"
+#include "game/floors/RollUpDoor.h"
 #include "game/floors/Stage_Master.h"
 
 namespace Tolvane {
@@ -11,12 +15,15 @@ using namespace engine;
 
 REGISTER_COMPONENT(PlayerSensor);
 REGISTER_COMPONENT(Stage_CheckInDoor);
-REGISTER_COMPONENT(Stage_CheckInsideDoor);
+REGISTER_COMPONENT(Stage_CheckCancelDoor);
+REGISTER_COMPONENT(Stage_CheckInsideDoor, CheckInsideHall);
 REGISTER_COMPONENT(Stage_CheckVaulting);
 
 namespace {
 constexpr float kDoorWithin = 1.0f;  ///< metres
-}
+constexpr float kShutWithin = 0.1f;  ///< metres from the middle of the doorway to a door that is shut
+constexpr int kNoStage = 100;
+}  // namespace
 
 void PlayerTrigger::onTriggerEnter(Collider& other) {
     if (other.object().hasTag(GameManager_References::_playerTag)) OnPlayerEnter();
@@ -39,13 +46,28 @@ void PlayerSensor::OnPlayerLeave() {
     for (const Call& call : onLeave) call();
 }
 
-void Stage_CheckInDoor::onFirstFrame() {
-    hasDoor = physics().anyOverlap(position(), kDoorWithin, doorLayers);
+void Stage_CheckInDoor::CheckDoorColider() {
+    listDoorColider = physics().overlap(position(), kDoorWithin, doorLayers);
+    for (const auto& collider : listDoorColider) {
+        if (const auto rollUp = collider->object().getInParents<Door_Master>())
+            listen(rollUp->EventInDoorUp, &Stage_CheckInDoor::CheckEnableStage);
+    }
 }
 
 void Stage_CheckInDoor::OnPlayerEnter() {
-    const auto stage = ParentStage();
-    if (stage && hasDoor && !GameMaster()->isBattle) stage->CallEventEnableStage();
+    if (!listDoorColider.empty() && !GameMaster()->isBattle) CheckEnableStage();
+}
+
+void Stage_CheckInDoor::CheckEnableStage() const {
+    if (const auto stage = ParentStage()) stage->CallEventEnableStage();
+}
+
+bool Stage_CheckInDoor::IsDoorwayOpen() const {
+    return std::ranges::none_of(physics().overlap(position(), kShutWithin),
+                                [](const Ref<Collider>& collider) {
+                                    const auto obstacle = collider->get<NavMeshObstacle>();
+                                    return obstacle && obstacle->isDoor;
+                                });
 }
 
 void Stage_CheckInsideDoor::OnPlayerEnter() {
@@ -66,6 +88,11 @@ void Stage_CheckInsideDoor::CheckInsideStage(const Stage_Master& stage) const {
     stage.CallEventSpawnEnemy();
     hall.CallEventDeactiveAllStage();
     hall.CallEventDisableHall();
+}
+
+void Stage_CheckInsideDoor::CheckInsideHall() const {
+    Hall_Master::_instance->currentStageNum = kNoStage;
+    Hall_Master::_instance->CallEventDeactiveAllStage();
 }
 
 void Stage_CheckVaulting::onFirstFrame() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/Call.h"
 #include "game/core/GameComponent.h"
 
@@ -36,21 +37,34 @@ private:
     void OnPlayerLeave() override;
 };
 
-/// At a stage's doorway: shows the stage's contents to a player who comes near outside a battle.
+/// In the middle of a stage's doorway: shows the stage's contents to a player who comes near outside a
+/// battle, and whenever a roll-up door rises there.
 class Stage_CheckInDoor : public PlayerTrigger {
 public:
     engine::LayerMask doorLayers;  ///< it works only with a collider of these within a metre
-    FIELDS(doorLayers)
+    std::vector<engine::Ref<engine::Collider>> listDoorColider;
+    FIELDS(doorLayers, listDoorColider)
+
+    /// Whether no door stands in the doorway, so that one can look through.
+    bool IsDoorwayOpen() const;
 
 private:
-    void onFirstFrame() override;
+    void onFirstFrame() override { CheckDoorColider(); }
     void OnPlayerEnter() override;
 
-    bool hasDoor = false;
+    void CheckDoorColider();
+    void CheckEnableStage() const;
 };
+
+/// Marks a stage's doorway; it has no behaviour.
+class Stage_CheckCancelDoor : public GameComponent {};
 
 /// Fills a stage: walking in makes it the current one and, if it is armed, starts its wave.
 class Stage_CheckInsideDoor : public PlayerTrigger {
+public:
+    /// For a scene to bind where the player is in no stage at all.
+    void CheckInsideHall() const;
+
 private:
     void onEnable() override { object().setLayer(layers::Zone); }
     void OnPlayerEnter() override;

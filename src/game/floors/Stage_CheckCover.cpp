@@ -15,13 +15,20 @@ void Stage_CheckCover::onEnable() {
     get<engine::Collider>()->isTrigger = true;
     object().setLayer(layers::Cover);
     restart(nearCheck, CheckNearCanCover());
+    if (!distanceCheck) distanceCheck = start(DisableAtADistance());
+}
+
+engine::Sequence Stage_CheckCover::DisableAtADistance() {
+    while (true) {
+        co_await seconds(nextCheckCover);
+        if (GameMaster()->isBattle) setEnabled(distance(position(), Player()->position()) < _maxDistance);
+    }
 }
 
 engine::Sequence Stage_CheckCover::CheckNearCanCover() {
-    while (true) {
-        if (GameMaster()->isBattle && distance(position(), Player()->position()) < _maxDistance) {
+    while (isEnabled()) {
+        if (GameMaster()->isBattle)
             isCanCover = !physics().anyOverlap(position(), kOccupiedWithin, myCanCoverLayers);
-        }
         co_await seconds(nextCheckCover);
     }
 }

@@ -5,7 +5,8 @@
 namespace Tolvane {
 
 /// A spot where a zombie can take cover, on an object with a collider. During a battle, and while the player
-/// is near, it keeps testing whether anyone stands in it; at other times its last answer holds.
+/// is near, it keeps testing whether anyone stands in it. Far from the player it disables itself, and its
+/// last answer holds.
 class Stage_CheckCover : public GameComponent {
 public:
     bool isCanCover = false;
@@ -16,8 +17,10 @@ public:
 
 private:
     void onEnable() override;
+    engine::Sequence DisableAtADistance();
     engine::Sequence CheckNearCanCover();
 
+    engine::SequenceHandle distanceCheck;
     engine::SequenceHandle nearCheck;
 };
 

@@ -1,10 +1,13 @@
 #include "game/floors/Stage_EnableStage.h"
 
+#include <algorithm>
+
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Register.h"
 #include "game/core/GameManager_TodayDate.h"
 #include "game/floors/Hall_Master.h"
+#include "game/floors/StageTriggers.h"
 #include "game/floors/Stage_Master.h"
 #include "game/items/Item_FarmingDrop.h"
 #include "game/items/pools/ObjectPooling.h"
@@ -123,10 +126,15 @@ void Stage_EnableStage::ActivateAllInsideObjects() {
 
 void Stage_EnableStage::DeactivateAllInsideObjects(int currentStageNum) const {
     if (Hall_Master::_instance->_hallFloor == floors::StorageFloor ||
-        currentStageNum == stageMaster->myStageNum)
+        currentStageNum == stageMaster->myStageNum || HasOpenDoorway())
         return;
     stageObjects->setActive(false);
     tempObjectsTrans->setActive(false);
+}
+
+bool Stage_EnableStage::HasOpenDoorway() const {
+    return std::ranges::any_of(object().getAllInChildren<Stage_CheckInDoor>(),
+                               [](const auto& doorway) { return doorway->IsDoorwayOpen(); });
 }
 
 void Stage_EnableStage::ChangePositionOtherItem() {

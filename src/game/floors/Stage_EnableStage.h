@@ -46,6 +46,8 @@ private:
 
     void ActivateAllInsideObjects();
     void DeactivateAllInsideObjects(int currentStageNum) const;
+    /// Hidden, such a stage would be seen dark and bare.
+    bool HasOpenDoorway() const;
     void ChangePositionOtherItem();
     void StageLightOff() const { Show(lightTrans, false); }
     void StageLightOn() const { Show(lightTrans, true); }

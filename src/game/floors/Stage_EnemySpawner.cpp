@@ -54,6 +54,7 @@ int Stage_EnemySpawner::SetTodayNpcNum() {
 }
 
 void Stage_EnemySpawner::SpawnNpcs() {
+    listCurrentEnemy.clear();
     numberToSpawn = SetTodayNpcNum() + stageMaster->npcSpawnNum;
     for (int i = 0; i < numberToSpawn; ++i) SpawnNpc();
     AnnounceBattle();
@@ -65,7 +66,7 @@ void Stage_EnemySpawner::SpawnNpcs() {
     start(StartSpawnCoolTime());
 }
 
-void Stage_EnemySpawner::SpawnNpc() const {
+void Stage_EnemySpawner::SpawnNpc() {
     const std::string& name = random().pick(OnGameManager<GameManager_ResourcesLoad>()->npcNames);
     // The last tile is the one at the entrance.
     const auto& tiles = stageMaster->get<Stage_EnableStage>()->listFloor;
@@ -77,6 +78,7 @@ void Stage_EnemySpawner::SpawnNpc() const {
 
     const auto npc = instantiate(GameManager_ResourcesLoad::GetNPC(name), spawnPosition, kNoRotation);
     npc->setRotation(RandomYaw(random()));
+    listCurrentEnemy.push_back(npc);
     ++Hall_Master::_instance->_enemyQuantity;
     if (const auto brain = npc->get<NPC_StatePattern>()) {
         brain->npcSpawnStep = static_cast<float>(random().range(0, kSpawnAnimations));
@@ -102,10 +104,11 @@ Sequence Stage_EnemySpawner::StartAddSpawnNpc() {
             static_cast<float>(random().range(kLeastReinforcementWait, kMostReinforcementWait + 1)));
         const int alive = Hall_Master::_instance->_enemyQuantity;
         if (alive > kCrowdedAbove || !stageMaster->isInPlayer) continue;
-        if (alive <= 0 || numberToSpawn <= 0) co_return;
+        if (alive <= 0 || numberToSpawn <= 0) break;
         --numberToSpawn;
         SpawnNpc();
     }
+    listCurrentEnemy.clear();
 }
 
 // --- Arming again ---

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/core/GameComponent.h"
 
@@ -16,7 +17,8 @@ public:
     float spawnCoolTime = 0.0f;    ///< time of the day clock gathered towards arming again
     int todayRanNpcNum = 0;        ///< the wave size drawn last
     int numberToSpawn = 0;         ///< the size of the wave, then the reinforcements left
-    FIELDS(spawnEffect, spawnCoolTime, todayRanNpcNum, numberToSpawn)
+    std::vector<engine::Ref<engine::Object>> listCurrentEnemy;  ///< the wave and its reinforcements
+    FIELDS(spawnEffect, spawnCoolTime, todayRanNpcNum, numberToSpawn, listCurrentEnemy)
 
     /// Deletes what was saved of the stages of all floors, which leaves them armed.
     static void ForgetAllStages(engine::Store& store);
@@ -27,7 +29,7 @@ private:
     void CheckDistance();
     int SetTodayNpcNum();
     void SpawnNpcs();
-    void SpawnNpc() const;
+    void SpawnNpc();
     void AnnounceBattle() const;
     engine::Sequence StartAddSpawnNpc();
 

@@ -9,7 +9,7 @@ namespace Tolvane {
 
 using namespace engine;
 
-REGISTER_COMPONENT(GameManager_ToggleElevatorUI);
+REGISTER_COMPONENT(GameManager_ToggleElevatorUI, ToggleElevatorUIEnable, ToggleElevatorUIDisable);
 REGISTER_COMPONENT(GameManager_PanelFloor);
 REGISTER_COMPONENT(GameManager_ToggleExitingUI);
 

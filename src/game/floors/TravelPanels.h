@@ -9,6 +9,10 @@ class GameManager_ToggleElevatorUI : public PanelToggle {
 public:
     GameManager_ToggleElevatorUI();
 
+    /// The on-screen button, which the floors keep hidden: it would open the panel even in a battle.
+    void ToggleElevatorUIEnable() const { Show(FindUI("CanvasElevatorToggle"), true); }
+    void ToggleElevatorUIDisable() const { Show(FindUI("CanvasElevatorToggle"), false); }
+
 private:
     void OnToggled(bool open) override;
 };

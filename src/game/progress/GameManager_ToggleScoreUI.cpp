@@ -111,11 +111,13 @@ Sequence GameManager_ToggleScoreUI::CorScoreUIEnable() {
 
 void GameManager_ToggleScoreUI::UpdateScoreListAndUI(const Kills& kills) {
     for (const auto& row : scoreUIParent->children()) row->destroy();
+    scoreExpList.clear();
     for (std::size_t i = 0; i < kTypeCount; ++i) {
         if (kills[i] <= 0) continue;
+        scoreExpList.push_back(kills[i] * this->*kTypes[i].weight);
         const Object& row = *instantiate(uiButton, scoreUIParent);
         row.find<Label>("TextScoreQuantity")->text = concat("x ", kills[i]);
-        row.find<Label>("TextScoreIncreaseExp")->text = ExpText(kills[i] * this->*kTypes[i].weight);
+        row.find<Label>("TextScoreIncreaseExp")->text = ExpText(scoreExpList.back());
         row.find<Image>("ImageScoreType")->sprite =
             panelUI->find<Image>(concat("ImageScore_Npc_", kTypes[i].name))->sprite;
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "game/ui/PanelToggle.h"
 
@@ -24,12 +25,13 @@ public:
     // Experience a kill
     int npc_AA_Exp = 0, npc_AB_A_Exp = 0, npc_AB_B_Exp = 0, npc_AC_Exp = 0, npc_AD_Exp = 0, npc_AE_Exp = 0,
         npc_BA_Exp = 0, npc_E_Exp = 0, npc_Enforcer_Exp = 0;
-    int scoreExp = 0;  ///< the card's total
+    int scoreExp = 0;               ///< the card's total
+    std::vector<int> scoreExpList;  ///< the experience of each of its rows
 
     FIELDS(slowTime, uiButton, npc_AA_Score, npc_AB_A_Score, npc_AB_B_Score, npc_AC_Score, npc_AD_Score,
            npc_AE_Score, npc_BA_Score, npc_E_Score, npc_Enforcer_Score, npc_AA_Exp, npc_AB_A_Exp,
            npc_AB_B_Exp, npc_AC_Exp, npc_AD_Exp, npc_AE_Exp, npc_BA_Exp, npc_E_Exp, npc_Enforcer_Exp,
-           scoreExp)
+           scoreExp, scoreExpList)
 
     static constexpr std::size_t kTypeCount = 9;
 

@@ -19,6 +19,7 @@ void GameManager_ToggleTutorialUI::onEnable() {
 
     tutorialBasicAllUIGo = FindUI("CanvasTutorial/PanelTutorialBasicAll");
     tutorialBasicRuleUIGo = tutorialBasicAllUIGo->find("PanelTutorialBasicRule");
+    listTutorialBasicRuleUI = tutorialBasicRuleUIGo->children();
     OnClick(tutorialBasicAllUIGo->find("ButtonTutorialBasicBack"), [this] { TurnPage(-1); });
     OnClick(tutorialBasicAllUIGo->find("ButtonTutorialBasicNext"), [this] { TurnPage(1); });
     listen(GameMaster()->EventCloseCurrentCanvas, &GameManager_ToggleTutorialUI::ToggleCloseTutorialBasicUI);

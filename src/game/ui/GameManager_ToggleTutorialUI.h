@@ -21,10 +21,12 @@ class GameManager_ToggleTutorialUI : public GameComponent {
 public:
     std::vector<engine::Ref<engine::Object>> listTutorialResources;  ///< switched off until their step
     engine::Ref<engine::Object> tutorialElevatorGo;
-    int tutoBasicRuleNum = 0;  ///< the page shown
+    std::vector<engine::Ref<engine::Object>> listTutorialBasicRuleUI;  ///< the pages of rules
+    int tutoBasicRuleNum = 0;                                          ///< the page shown
     engine::Ref<engine::Object> tutorialNpcTrans;
     engine::Ref<engine::Object> tutorialWeaponTrans;
-    FIELDS(listTutorialResources, tutorialElevatorGo, tutoBasicRuleNum, tutorialNpcTrans, tutorialWeaponTrans)
+    FIELDS(listTutorialResources, tutorialElevatorGo, listTutorialBasicRuleUI, tutoBasicRuleNum,
+           tutorialNpcTrans, tutorialWeaponTrans)
 
 private:
     void onEnable() override;

@@ -1,30 +1,24 @@
 #include "game/ui/TabBar.h"
 
-#include <utility>
-
 namespace Tolvane {
 
-void TabBar::onEnable() {
-    for (std::size_t tab = 0; tab < layout.buttons.size(); ++tab) {
-        OnClick(engine::concat(layout.container, "/", layout.bar, "/", layout.buttons[tab]),
-                [this, tab] { OnTabClicked(tab); });
+void TabLayout::Bind(GameComponent& owner, int& chosen,
+                     const std::function<void(std::string_view)>& onActivating) const {
+    const auto root = owner.FindUI(container);
+    for (std::size_t tab = 0; tab < buttons.size(); ++tab) {
+        const auto choose = [this, root, tab, &chosen, onActivating] {
+            if (chosen == static_cast<int>(tab)) return;
+            for (const std::string_view panel : panels) Show(root->find(panel), false);
+            if (onActivating) onActivating(panels[tab]);
+            Show(root->find(panels[tab]), true);
+            chosen = static_cast<int>(tab);
+        };
+        owner.OnClick(engine::concat(container, "/", bar, "/", buttons[tab]), choose);
     }
 }
 
-void TabBar::OnTabClicked(std::size_t tab) {
-    if (std::cmp_equal(_currentActivePopup, tab)) return;
-    DeactiveAllPopups();
-    ActivatePopup(tab);
-}
-
-void TabBar::DeactiveAllPopups() const {
-    for (const std::string_view panel : layout.panels) Show(FindUI(layout.container)->find(panel), false);
-}
-
-void TabBar::ActivatePopup(std::size_t tab) {
-    OnActivating(layout.panels[tab]);
-    Show(FindUI(layout.container)->find(layout.panels[tab]), true);
-    _currentActivePopup = static_cast<int>(tab);
+void TabBar::onEnable() {
+    layout.Bind(*this, _currentActivePopup, [this](std::string_view panel) { OnActivating(panel); });
 }
 
 }  // namespace Tolvane

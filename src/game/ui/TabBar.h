@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -9,33 +10,35 @@ namespace Tolvane {
 
 /// A row of buttons that each show one of a container's panels. Until the first click, the scene decides
 /// which is shown.
+struct TabLayout {
+    std::string_view container;  ///< below "Canvas_UI"
+    std::string_view bar;        ///< the container's child that holds the buttons
+    std::vector<std::string_view> buttons;
+    std::vector<std::string_view> panels;  ///< the container's children, in the order of the buttons
+
+    /// What stands for the chosen tab until the first click.
+    int None() const { return static_cast<int>(panels.size()); }
+    /// Answers the buttons until `owner` is disabled, keeping the chosen tab in its field `chosen`.
+    /// `onActivating` runs when the old panel is hidden and the new one is about to be shown.
+    void Bind(GameComponent& owner, int& chosen,
+              const std::function<void(std::string_view panel)>& onActivating = {}) const;
+};
+
+/// A component that is nothing but such a row.
 class TabBar : public GameComponent {
 public:
-    int _currentActivePopup = 0;  ///< the chosen tab; one past the last until the first click
+    int _currentActivePopup = 0;
     FIELDS(_currentActivePopup)
 
 protected:
-    struct Layout {
-        std::string_view container;  ///< below "Canvas_UI"
-        std::string_view bar;        ///< the container's child that holds the buttons
-        std::vector<std::string_view> buttons;
-        std::vector<std::string_view> panels;  ///< the container's children, in the order of the buttons
-    };
-
-    explicit TabBar(Layout described) : layout(std::move(described)) {
-        _currentActivePopup = static_cast<int>(layout.panels.size());
-    }
+    explicit TabBar(TabLayout described)
+        : _currentActivePopup(described.None()), layout(std::move(described)) {}
 
     void onEnable() override;
-    /// The old panel is hidden and this one is about to be shown.
     virtual void OnActivating(std::string_view /*panel*/) {}
 
 private:
-    void OnTabClicked(std::size_t tab);
-    void DeactiveAllPopups() const;
-    void ActivatePopup(std::size_t tab);
-
-    Layout layout;
+    TabLayout layout;
 };
 
 }  // namespace Tolvane

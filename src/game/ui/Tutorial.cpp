@@ -81,10 +81,10 @@ void GameManager_ToggleTutorialUI::ToggleTutorialBasicRuleUI() const {
 }
 
 void GameManager_ToggleTutorialUI::TurnPage(int pages) {
-    const Object& book = *tutorialBasicRuleUIGo;
-    tutoBasicRuleNum = std::clamp(tutoBasicRuleNum + pages, 0, book.childCount() - 1);
-    for (int page = 0; page < book.childCount(); ++page)
-        book.child(page)->setActive(page == tutoBasicRuleNum);
+    const int last = static_cast<int>(listTutorialBasicRuleUI.size()) - 1;
+    tutoBasicRuleNum = std::max(std::min(tutoBasicRuleNum + pages, last), 0);
+    for (int number = 0; const auto& page : listTutorialBasicRuleUI)
+        page->setActive(number++ == tutoBasicRuleNum);
 }
 
 void GameManager_ToggleTutorialUI::ToggleCloseTutorialBasicUI() {

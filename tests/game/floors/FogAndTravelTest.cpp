@@ -67,10 +67,31 @@ TEST_F(FogAndTravelTest, FullFogComesWithAllItsEffectsSurvivesARestartAndYieldsT
     EXPECT_FALSE(shown("DirectionalLights") || shown("Stage_N_01/Lights"));
     EXPECT_TRUE(get<Light>("PointLightCamera").isEnabled());
 
-    ObjectPooling_Item::instance->GetItemAllQueue("Fuse")->get<Item_Master>()->CallEventMoveRoom(object("@PlayerInventory"));
+    ObjectPooling_Item::instance->GetItemAllQueue("Fuse")->get<Item_Master>()->CallEventMoveRoom(
+        object("@PlayerInventory"));
     play("frames 3\ntap ButtonAirCleaner\nframes 1\ntap PanelAirCleanerCheck/Content/[0]\nwait 4");
     EXPECT_FALSE(hall().isFogFull || screenFog().isEnabled() || get<Light>("PointLightCamera").isEnabled());
     EXPECT_TRUE(shown("DirectionalLights") && shown("Stage_N_01/Lights"));
+}
+
+TEST_F(FogAndTravelTest, EachSwitchOfTheFogShakesAndBlursTheViewAndChangesTheMusic) {
+    const auto expectSwitch = [&](std::string_view sound, std::string_view music, float quakeSeconds) {
+        SCOPED_TRACE(sound);
+        const CameraQuake& quake = get<CameraQuake>("@MainCamera");
+        const PostEffect& postEffect = get<PostEffect>("@MainCamera");
+        wait(quakeSeconds - 0.2f);
+        EXPECT_THAT(sounds(), testing::IsSupersetOf({std::string(sound), std::string(music)}));
+        EXPECT_TRUE(quake.isEnabled());
+        EXPECT_TRUE(postEffect.blur);
+        wait(0.4f);
+        EXPECT_FALSE(quake.isEnabled() || postEffect.blur);
+    };
+    sounds();
+    fillFog();
+    EXPECT_EQ(text("TextTutorialInfo"), "Fog full! Decrease Mental strength");
+    expectSwitch("FogFullOn", "MusicAmbientFog", 1.0f);
+    hall().CallEventHallFogDeduction(hall()._hallFloor, 20.0f);
+    expectSwitch("FogFullOff", "MusicAmbient", 3.0f);
 }
 
 TEST_F(FogAndTravelTest, FullFogHarmsTheMindMoreAsTheDaysPass) {
@@ -124,7 +145,8 @@ TEST_F(FogAndTravelTest, TheStairsTakeTwoSecondsAndSomeResourcesAStep) {
     choose(floors::ThreeFloor);
 
     std::vector<std::string> lost;
-    master().EventCheckCanDropResource.subscribe(&master(), [&](std::string_view name, int) { lost.emplace_back(name); });
+    master().EventCheckCanDropResource.subscribe(
+        &master(), [&](std::string_view name, int) { lost.emplace_back(name); });
     for (const std::string_view label : {"B 1", "B 1", "1", "2", "3"}) {
         EXPECT_TRUE(shown("CanvasExiting"));
         EXPECT_EQ(text("TextExiting"), label);

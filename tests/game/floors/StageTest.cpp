@@ -5,6 +5,9 @@
 #include "game/floors/FloorTest.h"
 #include "game/floors/GameManager_ResourcesLoad.h"
 #include "game/floors/Hall_Door.h"
+#include "game/floors/RollUpDoor.h"
+#include "game/floors/StageTriggers.h"
+#include "game/floors/Stage_CheckCover.h"
 #include "game/floors/Stage_EnemySpawner.h"
 #include "game/items/Item_FarmingDrop.h"
 #include "game/player/vitals/Player_Health.h"
@@ -145,6 +148,54 @@ TEST_F(StageTest, OnlyTheStorageFloorKeepsItsOtherRoomsShown) {
         EXPECT_TRUE(shown("Stage_N_01/Stage_Objects"));
         EXPECT_EQ(shown("Stage_N_02/Stage_Objects"), floor == floors::StorageFloor);
     }
+}
+
+TEST_F(StageTest, NoStageIsHiddenBehindAnOpenDoor) {
+    begin(floors::ParkingFloor);
+    for (const auto& any : battleStages()) any->canNpcSpawn = false;
+    Hall_Door& door = get<Hall_Door>("SwingDoor1");
+    const Vec3 inLobby = door.object().toWorldPoint(kForward * 1.5f);
+    for (const bool leftOpen : {true, false}) {
+        goTo(inLobby);
+        door.CheckDoor();
+        wait(1.0f);
+        enter(1);
+        goTo(kZero);
+        EXPECT_EQ(shown("Stage_N_01/Stage_Objects"), leftOpen);
+        EXPECT_FALSE(shown("Stage_N_02/Stage_Objects"));
+    }
+
+    master().isBattle = true;
+    for (const auto& rollUp : world().findAll<Door_Master>()) rollUp->CallEventInDoorUp();
+    EXPECT_TRUE(shown("Stage_N_01/Stage_Objects") && shown("Stage_N_02/Stage_Objects"));
+}
+
+TEST_F(StageTest, WithItsDoorsShutNoStageOfAnyFloorCanBeSeenInto) {
+    for (const std::string_view floor : floors::All) {
+        launch(scenes::OfFloor(floor));
+        player().setPosition(kUp * 100.0f);
+        wait(1.5f);
+        for (const auto& doorway : world().findAll<Stage_CheckInDoor>())
+            EXPECT_FALSE(doorway->IsDoorwayOpen()) << doorway->object().path();
+    }
+}
+
+TEST_F(StageTest, ACoverSpotIsTestedOnlyInABattleAndNearThePlayer) {
+    begin();
+    for (const auto& any : battleStages()) any->canNpcSpawn = false;
+    Stage_CheckCover& cover = get<Stage_CheckCover>("Stage_N_01/Cover0");
+    const auto isFreeWithPlayerAt = [&](Vec3 place) {
+        for (int frame = 0; frame < 70; ++frame, frames(1)) player().setPosition(place);
+        return cover.isCanCover;
+    };
+    const Vec3 near = cover.position() + kUp * 5.0f;
+    EXPECT_FALSE(isFreeWithPlayerAt(near));
+    master().isBattle = true;
+    EXPECT_TRUE(isFreeWithPlayerAt(near));
+    EXPECT_FALSE(isFreeWithPlayerAt(cover.position()));
+    cover.setEnabled(false);
+    EXPECT_FALSE(isFreeWithPlayerAt(cover.position() + kUp * 11.0f)) << "it keeps its last answer";
+    EXPECT_TRUE(isFreeWithPlayerAt(near));
 }
 
 TEST_F(StageTest, TheMapIsUpToDateTheMomentItOpens) {

@@ -149,7 +149,11 @@ TEST_F(Adverts, BeforeTheInterstitialExistsTheFallbackServesTheResource) {
     manager<GameManager_ToggleAdsResourceUI>().Request();
     master().CallEventAdmobScreenAd();
     play("wait 1\ntap ButtonSkipAdvert\nframes 2");
+    adverts().result = AdvertResult::Failed;
+    play("tap ButtonAdsResourceUIYes");
+    EXPECT_EQ(game().run("wait 1").error, "The ad failed to be shown.");
     EXPECT_FALSE(resource());
+    adverts().result.reset();
     play("tap ButtonAdsResourceUIYes\nwait ", kAdvertSeconds);
     EXPECT_TRUE(resource());
 }
