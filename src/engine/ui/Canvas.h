@@ -23,7 +23,8 @@ public:
     Space space = Space::Screen;
     int order = 0;                ///< higher is on top; added to that of an enclosing canvas
     float metresPerUnit = 0.01f;  ///< in world space
-    FIELDS(space, order, metresPerUnit)
+    float largest = 0.0f;         ///< above 0, the most that a world canvas is magnified on the screen
+    FIELDS(space, order, metresPerUnit, largest)
 
 private:
     void onEnable() override;

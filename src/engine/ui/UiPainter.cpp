@@ -31,13 +31,13 @@ constexpr float kThumbWidth = 4.0f;
 constexpr float kShortestThumb = 24.0f;
 constexpr Color kThumbColor{1.0f, 1.0f, 1.0f, 0.35f};
 
-constexpr float kCapHeight = 22.0f;
+constexpr float kCapHeight = 20.0f;
 constexpr float kCapPadding = 6.0f;
 constexpr float kCapRadius = 5.0f;
 constexpr float kCapTextSize = 13.0f;
 constexpr float kCapIconInset = 2.0f;
-constexpr Color kCapColor{0.86f, 0.9f, 0.91f, 0.95f};
-constexpr Color kCapInk{0.06f, 0.1f, 0.12f};
+constexpr Color kCapColor{0.05f, 0.09f, 0.11f, 0.8f};
+constexpr Color kCapInk{0.8f, 0.86f, 0.88f};
 
 template <class T>
 const T* running(const Object& object) {
@@ -167,10 +167,18 @@ UiPicture UiPainter::paint(const Ui& ui, const std::optional<UiView>& view) {
 }
 
 std::vector<UiPicture::WorldCanvas> UiPainter::paintWorld(const Ui& ui, const UiView& view) {
+    const glm::ivec2 screenSize = ui.world().display().size;
+    const float unitsHigh = static_cast<float>(screenSize.y) / pixelsPerUnit(screenSize);
     std::vector<UiPicture::WorldCanvas> painted;
     for (const Canvas* canvas : ui.canvases) {
         if (canvas->space != Canvas::Space::World || !isOutermost(*canvas)) continue;
-        painted.push_back({glm::scale(canvas->object().drawMatrix(), Vec3(canvas->metresPerUnit))});
+        const Mat4 pose = canvas->object().drawMatrix();
+        float metres = canvas->metresPerUnit;
+        if (canvas->largest > 0.0f) {
+            const float viewHeight = 2.0f * std::abs((view.view * pose[3]).z) / view.projection[1][1];
+            metres = std::min(metres, canvas->largest * viewHeight / unitsHigh);
+        }
+        painted.push_back({glm::scale(pose, Vec3(metres))});
         Brush brush(painted.back().list, atlas_, kWorldPixelsPerUnit);
         std::vector<Element> elements;
         layOut(*canvas, elements);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Register.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Hotkey.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -87,7 +88,7 @@ void Item_UI::ToggleInformation() {
 void Item_UI::ConnectItemInformation() {
     const auto panel = FindUI(kPanel);
     const auto closeUIParent = Emptied(panel->find(kButtonList));
-    AddButton(closeUIParent, "Close", &Item_UI::RecallItemInformation);
+    AddButton(closeUIParent, "Close", &Item_UI::RecallItemInformation)->get<Hotkey>()->key = "Escape";
     if (!GameMaster()->isMakeItemInfoUIOn) {
         if (itemMaster->isOnPlayer) {
             AddButton(closeUIParent, "Drop", &Item_UI::DropItemInformation);
@@ -98,16 +99,20 @@ void Item_UI::ConnectItemInformation() {
     FillSheet(*instantiate(uiInfo, Emptied(panel->find(kSheetList))));
 }
 
-void Item_UI::AddButton(Ref<Object> parent, std::string_view text, void (Item_UI::*action)()) {
+Ref<Object> Item_UI::AddButton(Ref<Object> parent, std::string_view text, void (Item_UI::*action)()) {
     const auto button = instantiate(uiButton, parent);
     button->find<Label>("TextAmmo")->text = text;
     // Not listen(): the item is switched off for as long as its panel is open.
     button->get<Button>()->clicked.subscribe(this, action);
+    return button;
 }
 
 void Item_UI::FillSheet(const Object& sheet) const {
     const Item_Info& itemInfo = *get<Item_Info>();
     sheet.find<Label>("TextInfoName")->text = itemInfo.GetItemInfoName();
+    Label& title = *sheet.find<Label>("TextInfoTitle");
+    title.text = Texts().Text(concat("Title", itemInfo.GetItemInfoName()));
+    title.font = Texts().CheckTempFont();
     sheet.find<Label>("TextInfoWeight")->text = toText(itemInfo.GetItemWeight());
     sheet.find<Image>("ImageInformation")->sprite = itemInfo.GetItemImage()->sprite;
     sheet.find("PanelSellResource")->setActive(!itemMaster->isOnPlayer);

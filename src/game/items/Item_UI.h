@@ -30,7 +30,8 @@ private:
 
     void DropItemButton() { itemMaster->CallEventObjectDrop(); }
     void ConnectItemInformation();
-    void AddButton(engine::Ref<engine::Object> parent, std::string_view text, void (Item_UI::*action)());
+    engine::Ref<engine::Object> AddButton(engine::Ref<engine::Object> parent, std::string_view text,
+                                          void (Item_UI::*action)());
     void FillSheet(const engine::Object& sheet) const;
     void FillStats(const engine::Object& stats) const;
 };
