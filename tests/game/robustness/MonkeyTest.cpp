@@ -66,10 +66,18 @@ TEST_F(MonkeyChecks, FindALoggedErrorAndAPlayerUnderTheFloor) {
     EXPECT_THAT(watch([&] { play("place @Player 500 0 500"); }), HasSubstr("under the floor"));
 }
 
+TEST_F(MonkeyChecks, FindAPlayerWhoIsShutIn) {
+    // Across the den's only door.
+    EXPECT_THAT(
+        watch([&] { play("spawn BarricadeConcrete -8 0 0.5\nspawn BarricadeConcrete -8 0 -0.5"); }, 70.0f),
+        HasSubstr("shut in"));
+}
+
 TEST_F(MonkeyChecks, FindAnObjectInTwoPlaces) {
     const auto pool = [] { return ObjectPooling_Item::instance; };
     EXPECT_THAT(watch([&] { pool()->kinds[0].idle.push_back(give("Hammer")); }), HasSubstr("and in play"));
-    EXPECT_THAT(watch([&] { pool()->kinds[0].idle.push_back(pool()->kinds[1].idle[0]); }), HasSubstr("twice"));
+    EXPECT_THAT(watch([&] { pool()->kinds[0].idle.push_back(pool()->kinds[1].idle[0]); }),
+                HasSubstr("twice"));
     EXPECT_THAT(watch([&] { give("Pistol").setParent(world().findTagged(tags::RoomStorage)); }),
                 HasSubstr("is also in the"));
 }
@@ -89,7 +97,8 @@ TEST_F(MonkeyChecks, TellALockThatCanBeLeftFromOneThatCannot) {
     EXPECT_EQ(leave([&] { player().CallEventPlayerHealthDeduction(100.0f); }), "none");
     EXPECT_THAT(leave([&] { hub().CallEventExperienceUIToggle(); }), HasSubstr("movement is stopped"));
     EXPECT_THAT(leave([&] { world().time().scale = 0.0f; }), HasSubstr("time does not run"));
-    EXPECT_THAT(leave([&] { get<engine::Rigidbody>("@Player").setKinematic(true); }), HasSubstr("does not move"));
+    EXPECT_THAT(leave([&] { get<engine::Rigidbody>("@Player").setKinematic(true); }),
+                HasSubstr("does not move"));
 }
 
 }  // namespace

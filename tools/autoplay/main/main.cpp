@@ -27,6 +27,10 @@ void describeOptions(CLI::App& app, Options& options) {
     app.add_flag("--verbose", player.diary.verbose, "Also tell of errands, failures and the pack");
     app.add_flag("--monkey", options.isMonkey, "Touch at random, from saves of its own, and look for faults")
         ->excludes("--store");
+    app.add_flag_callback(
+           "--keys", [&] { options.settings.inputMode = engine::InputMode::Desktop; },
+           "The monkey plays in desktop mode and also presses keys")
+        ->needs("--monkey");
     app.add_option("--minutes", options.minutes, "How long the monkey plays")->capture_default_str();
 }
 
@@ -41,7 +45,8 @@ int main(int argc, char** argv) try {
     playtest::Playtest game(options.settings);
     if (options.isMonkey) {
         const autoplay::Diary::Settings& diary = options.player.diary;
-        const autoplay::Monkey::Settings monkey{options.settings.seed, options.minutes, diary.verbose, diary.shots};
+        const autoplay::Monkey::Settings monkey{options.settings.seed, options.minutes, diary.verbose,
+                                                diary.shots};
         return autoplay::Monkey(game, std::cout, monkey).play() ? 0 : 1;
     }
     return autoplay::Campaign(game, std::cout, options.player).play() == autoplay::Outcome::Lost ? 1 : 0;

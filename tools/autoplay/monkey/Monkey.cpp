@@ -210,6 +210,7 @@ void Monkey::attempt(std::string_view name, float seconds, float pokeRate,
     } catch (const playtest::Failure& failure) {
         note(failure.what());
     }
+    playtest::Pilot(game_).rest();
     game_.fingers().liftAll();
 }
 
@@ -226,7 +227,7 @@ void Monkey::afterFrame() {
 
     paws_.update();
     if (random_.value() * playtest::Playtest::kFramesPerSecond >= pokeRate_) return;
-    if (const Ref<Object> control = paws_.poke()) note(concat("  touches ", control->path()));
+    if (const std::string touched = paws_.poke(); !touched.empty()) note(concat("  touches ", touched));
 }
 
 // --- Telling ---

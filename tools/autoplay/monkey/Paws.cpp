@@ -18,6 +18,12 @@ constexpr int kLongestHold = framesIn(3.0f);
 constexpr int kLongestSwipe = framesIn(0.7f);
 constexpr float kFastestSwipe = 40.0f;  ///< pixels a frame
 
+constexpr float kShareOnKeys = 0.7f;
+constexpr std::array kKeys{"Mouse1", "Mouse1", "Mouse2", "Space", "Escape", "Tab", "Left Shift", "Left Alt",
+                           "W",      "A",      "S",      "D",     "B",      "C",   "E",          "F",
+                           "G",      "H",      "K",      "L",     "M",      "O",   "P",          "Q",
+                           "R",      "T",      "U",      "V",     "Z",      "1",   "2"};
+
 /// These end whatever is shown, so that at even odds no panel would be seen in depth.
 constexpr std::array<std::string_view, 2> kWaysOut{"ButtonCloseCanvas", "ButtonBackToMain"};
 constexpr float kShareOfWaysOutTaken = 0.25f;
@@ -51,8 +57,8 @@ Vec2 Paws::choosePoint() {
     return placement.toCanvas(share * placement.size);
 }
 
-Ref<Object> Paws::poke() {
-    if (fingers_.size() >= kMostFingers) return nullptr;
+std::string Paws::poke() {
+    if (fingers_.size() >= kMostFingers) return {};
     Finger finger{--lastFinger_, choosePoint(), Vec2(0.0f), random_.range(1, kLongestTap + 1)};
     if (const float style = random_.value(); style < kShareOfHolds) {
         finger.framesLeft = random_.range(kLongestTap, kLongestHold);
@@ -60,19 +66,29 @@ Ref<Object> Paws::poke() {
         finger.framesLeft = random_.range(kLongestTap, kLongestSwipe);
         finger.velocity = Vec2(random_.insideUnitSphere()) * kFastestSwipe;
     }
-    input().fingerDown(finger.id, finger.position);
+    if (input().isDesktopMode() && random_.value() < kShareOnKeys) finger.key = random_.pick(kKeys);
     fingers_.push_back(finger);
+    if (finger.key) {
+        input().setKey(finger.key, true);
+        return finger.key.name();
+    }
 
+    input().fingerDown(finger.id, finger.position);
     const Ref<Object> hit = game_.world().system<Ui>().elementAt(finger.position);
-    return hit ? pointerReceiverFor(*hit) : nullptr;
+    const Ref<Object> control = hit ? pointerReceiverFor(*hit) : nullptr;
+    return control ? control->path() : "";
 }
 
 void Paws::update() {
     for (Finger& finger : fingers_) {
-        if (--finger.framesLeft == 0) {
+        --finger.framesLeft;
+        if (finger.key) {
+            if (finger.framesLeft == 0) input().setKey(finger.key, false);
+        } else if (finger.framesLeft == 0) {
             input().fingerUp(finger.id);
         } else if (finger.velocity != Vec2(0.0f)) {
-            finger.position = glm::clamp(finger.position + finger.velocity, Vec2(0.0f), Vec2(input().screenSize() - 1));
+            finger.position =
+                glm::clamp(finger.position + finger.velocity, Vec2(0.0f), Vec2(input().screenSize() - 1));
             input().fingerMove(finger.id, finger.position);
         }
     }

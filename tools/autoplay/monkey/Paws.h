@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "autoplay/Senses.h"
+#include "engine/input/Key.h"
 #include "engine/math/Random.h"
 
 namespace engine {
@@ -18,11 +20,12 @@ class Paws {
 public:
     Paws(playtest::Playtest& game, engine::Random& random) : game_(game), random_(random) {}
 
-    /// Puts a finger down, most often on a control, and returns what it hit; nothing if all are in use.
-    engine::Ref<engine::Object> poke();
+    /// Puts a finger down, most often on a control or, in desktop mode, on a key. Returns the name of what it
+    /// hit, if anything.
+    std::string poke();
     /// Moves and lifts the fingers that are down. Call it once a frame.
     void update();
-    /// Cancels every touch on the screen, as a telephone call would.
+    /// Cancels every touch and lets go of every key, as a lost focus would.
     void cancelAll();
 
     /// The shown controls that a finger can reach.
@@ -34,6 +37,7 @@ private:
         engine::Vec2 position;
         engine::Vec2 velocity;  ///< pixels a frame
         int framesLeft;
+        engine::Key key;  ///< none for a finger on the screen
     };
 
     engine::Input& input() const;

@@ -20,6 +20,7 @@ namespace autoplay {
 namespace {
 
 constexpr int kFramesPerLook = 7;  ///< shares no factor with the game's own periods
+constexpr int kLooksPerSearch = 20;
 
 // Seconds.
 constexpr float kHandOver = 1.0f;  ///< lists and counts follow a change some frames later
@@ -52,7 +53,8 @@ void Watchdog::check() {
     if (!std::exchange(hall_, senses_.hall())) earlierSuspicions_.clear();
     checkPlayer();
     checkActions();
-    for (const Ref<ObjectPool>& pool : senses_.master().object().getAllInChildren<ObjectPool>()) checkPool(*pool);
+    for (const Ref<ObjectPool>& pool : senses_.master().object().getAllInChildren<ObjectPool>())
+        checkPool(*pool);
     checkInventory();
     checkBattle();
 }
@@ -69,6 +71,15 @@ void Watchdog::suspect(const std::string& complaint, float limitSeconds) {
 void Watchdog::checkPlayer() {
     if (isUnderTheFloor(senses_.body()))
         throw Fault(concat("the player is under the floor at ", placeOf(senses_.position())));
+
+    // A search of the whole floor is dear, and only a long captivity counts.
+    const Time& time = game_.world().time();
+    if (time.frame % (kFramesPerLook * kLooksPerSearch) == 0) {
+        const Vec3 lobby = senses_.hall().elevatorTransPlayer->position();
+        const auto path = game_.world().system<Navigation>().findPath(senses_.position(), lobby, Doors::Open);
+        isShutIn_ = !path || !path->complete;
+    }
+    if (isShutIn_) suspect("the player is shut in", kLongestOutOfReach);
 }
 
 void Watchdog::checkActions() {
@@ -105,9 +116,11 @@ void Watchdog::checkInventory() {
     const Ref<Object> held = senses_.player().currentHandItem;
     if (held) expectCarried(held, "in the hands");
     const auto isHeld = [](const Ref<Object>& item) {
-        return item->isActive() && item->get<Item_Master>()->isWeaponUpdate && !item->hasTag(tags::FlashLight);
+        return item->isActive() && item->get<Item_Master>()->isWeaponUpdate &&
+               !item->hasTag(tags::FlashLight);
     };
-    if (std::ranges::count_if(inventory->children(), isHeld) > 1) suspect("two items are in the hands", kHandOver);
+    if (std::ranges::count_if(inventory->children(), isHeld) > 1)
+        suspect("two items are in the hands", kHandOver);
 }
 
 // --- A battle can be won ---
@@ -121,7 +134,8 @@ void Watchdog::checkBattle() {
         if (isUnderTheFloor(*zombie->get<NPC_StatePattern>()->pelvis))
             suspect(concat(root->name(), " is under the floor"), kLongestAction);
         if (!zombie->isSpawn || zombie->isStrucking) {
-            suspect(concat(root->name(), " no. ", root->ticket().slot, " cannot be hurt"), kLongestOutOfReach);
+            suspect(concat(root->name(), " no. ", root->ticket().slot, " cannot be hurt"),
+                    kLongestOutOfReach);
         }
     }
     if (!senses_.master().isBattle) return;

@@ -38,6 +38,7 @@ private:
     Senses senses_{game_};
     engine::log::ErrorCollector logged_;
     engine::Ref<const Tolvane::Hall_Master> hall_;
+    bool isShutIn_ = false;                    ///< cut off from the elevator, even with every door open
     std::map<std::string, float> suspicions_;  ///< each with the time at which it was first noted
     std::map<std::string, float> earlierSuspicions_;
 };

@@ -2,6 +2,7 @@
 
 #include "autoplay/monkey/Fault.h"
 #include "engine/ui/Ui.h"
+#include "playtest/Pilot.h"
 
 using namespace engine;
 using namespace Tolvane;
@@ -62,17 +63,20 @@ void WayOut::tapSomethingThatHelps() {
     }
     // With the stick in reach nothing is open, and other controls would only start new actions.
     if (canTap(kStick)) return;
-    if (const Objects controls = paws_.controls(); !controls.empty()) game_.fingers().tap(*random_.pick(controls));
+    if (const Objects controls = paws_.controls(); !controls.empty())
+        game_.fingers().tap(*random_.pick(controls));
 }
 
 bool WayOut::canWalk() {
+    playtest::Pilot pilot(game_);
     const Vec3 start = senses_.position();
     const auto hasMoved = [&] { return length(flat(senses_.position() - start)) > kShortestWalk; };
     for (int turn = 0; turn < kWalkDirections && !hasMoved() && canTap(kStick); ++turn) {
         const Vec3 way = euler(0.0f, 360.0f * static_cast<float>(turn) / kWalkDirections, 0.0f) * kForward;
-        game_.fingers().stick({way.x, way.z});
+        pilot.steer(way);
         hands_.waitUntil(hasMoved, kWalkSeconds);
     }
+    pilot.rest();
     hands_.letGo();
     return hasMoved();
 }

@@ -4,12 +4,13 @@
 
 namespace Kestrune {
 
-/// Keeps the player's body above the floor and on its side of the walls where its collider cannot: in a vault
-/// it has none, a hold puts it wherever the zombie says, and a crowd's limbs press harder than any wall.
+/// Keeps the player's body above the floor and out of walls and furniture where its collider cannot: in a
+/// vault it has none, a hold puts it wherever the zombie says, and a crowd's limbs press harder than any
+/// wall.
 class PlayerConfinement : public Tolvane::PlayerComponent {
 public:
-    engine::LayerMask wallMask;
-    FIELDS(wallMask)
+    engine::LayerMask solidMask;
+    FIELDS(solidMask)
 
     /// Puts the body there, or as near as the walls on the straight way allow.
     void MoveTowards(engine::Vec3 place) const;
