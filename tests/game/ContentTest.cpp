@@ -63,8 +63,10 @@ private:
 };
 
 TEST_F(Content, EverySceneAndTemplateLoadsAndEveryComponentIsCarriedByOne) {
-    std::vector<std::string> sceneNames{std::string(scenes::MainMenu)};
+    // The menu last: it has a label that reads "Player", and no room for one.
+    std::vector<std::string> sceneNames;
     for (const std::string_view floor : floors::All) sceneNames.emplace_back(scenes::OfFloor(floor));
+    sceneNames.emplace_back(scenes::MainMenu);
 
     for (const std::string& scene : sceneNames) {
         SCOPED_TRACE(scene);

@@ -160,7 +160,7 @@ private:
         Box region{Vec2(0.0f), placement_.size};
         if (slider_) {
             const float valueAt = region.max.x * slider_->fraction();
-            if (child.name() == "Fill") region.max.x = valueAt;
+            if (child.name() == "Fill Area") region.max.x = valueAt;
             if (child.name() == "Handle") region.min.x = region.max.x = valueAt;
         }
         return anchorIn(child, region);

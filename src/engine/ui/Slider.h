@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// A value between two limits, left to right. The child "Fill" is laid out in the part of the element up to
-/// the value, and the child "Handle" at the value.
+/// A value between two limits, left to right. The child "Fill Area" is laid out in the part of the element up
+/// to the value, and the child "Handle" at the value.
 ///
 ///     Slider: {minValue: 0.5, maxValue: 5, value: 2}
 ///     Slider: {maxValue: 100, interactable: false}    # a meter

@@ -165,7 +165,7 @@ void Hall_Fog::SetFogUI() const {
 }
 
 void Hall_Fog::SetFogFullColor(bool full) const {
-    if (const auto fill = FindUI<Image>(concat(kGauge, "/FogSlider/Fill")))
+    if (const auto fill = FindUI<Image>(concat(kGauge, "/FogSlider/Fill Area/Fill")))
         fill->color = full ? colors::red : colors::white;
 }
 

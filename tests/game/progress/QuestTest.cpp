@@ -1,4 +1,5 @@
 #include "engine/ui/Label.h"
+#include "game/enemies/NPC_TakeDamage.h"
 #include "game/progress/GameManager_GameEndUI.h"
 #include "game/progress/ProgressTest.h"
 #include "playtest/Pilot.h"
@@ -25,6 +26,18 @@ TEST_F(Quests, ABattleCountsOnlyWhatHappenedInIt) {
     endBattle();
     EXPECT_EQ(quests().noDamageQuestCurrent, 0);
     EXPECT_EQ(quests().silentPlayQuestCurrent, 1);
+}
+
+TEST_F(Quests, EveryGunHitOnAHeadCountsWhetherItKillsOrNot) {
+    const auto zombie = world().instantiate(world().templateNamed("Npc_Duster_AA_A"));
+    frames(2);
+    for (const auto& bone : zombie->getAllInChildren<NPC_TakeDamage>()) {
+        for (const std::string_view attack :
+             {attackTypes::GunType, attackTypes::GunType, attackTypes::MeleeType})
+            bone->ProcessStruckDamage(knockTypes::KnockUpper, 0, attack);
+    }
+    EXPECT_EQ(quests().headshotQuestCurrent, 2);
+    EXPECT_EQ(quests().destroyNpcQuestCurrent, 0);
 }
 
 TEST_F(Quests, EachTargetUnlocksItsOwnAchievementForGood) {

@@ -24,7 +24,7 @@ REGISTER_COMPONENT(Player_InventoryAll);
 void Player_InventoryAll::onCreate() {
     InventoryComponent::onCreate();
     weightSlider = FindUI<Slider>(concat(kPopupButton, "ImageWeightSlider"));
-    weightFill = weightSlider->object().find<Image>("Fill");
+    weightFill = weightSlider->object().find<Image>("Fill Area/Fill");
     invenNorColor = weightFill->color;
 }
 
