@@ -1,5 +1,6 @@
 #include "autoplay/Chores.h"
 
+#include "game/player/inventory/ItemRows.h"
 #include "game/player/inventory/Player_MakeKit.h"
 
 using namespace engine;
@@ -88,13 +89,15 @@ bool Chores::makeKitIfDue() {
 }
 
 void Chores::wield(Ref<Object> weapon) {
-    const Ref<Object> held = senses_.player().currentHandItem;
-    if (held == weapon) return;
+    if (senses_.player().currentHandItem == weapon) return;
     hands_.letGo();
+    const Ref<Object> held = senses_.player().currentHandItem;
     hands_.tap(held ? *held->findDescendant("PanelChangeInventory")
                     : hands_.element("CanvasVirtualJoystick/ButtonChangeInventory"));
     if (!senses_.master().isInventoryWeaponUIOn) return;
-    if (!weapon) return hands_.tap("CanvasInventoryWeapon/ButtonInventoryFist");
+    // It may have broken meanwhile.
+    if (!IsHeldBy(weapon, senses_.tagged(tags::PlayerInventory).front()))
+        return hands_.tap("CanvasInventoryWeapon/ButtonInventoryFist");
     const Objects rack = senses_.carried(ItemKindOf(*weapon));
     hands_.tapRow(concat("CanvasInventoryWeapon/PanelInventory", weapon->tag()),
                   static_cast<std::size_t>(std::ranges::find(rack, weapon) - rack.begin()));

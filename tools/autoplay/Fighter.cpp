@@ -1,6 +1,7 @@
 #include "autoplay/Fighter.h"
 
 #include "engine/navigation/Navigation.h"
+#include "game/enemies/NPC_Health.h"
 #include "game/enemies/NPC_StatePattern.h"
 #include "game/items/Item_Info.h"
 #include "game/items/guns/Gun_Master.h"
@@ -12,13 +13,16 @@ namespace autoplay {
 namespace {
 
 constexpr int kFramesPerThought = 8;  ///< about a person's reaction time
+constexpr int kPatience = 20;  ///< thoughts
+constexpr int kThoughtsOfACharge = 5;
 constexpr int kFramesPerEscapeTap = 3;
 constexpr float kLongestBattle = 300.0f;  ///< seconds
 constexpr float kHealBelow = 0.4f;        ///< of the maximum
 constexpr float kFogMargin = 1.0f;
 
 // Metres.
-constexpr float kEyeHeight = 1.55f;
+constexpr float kEyeHeight = 1.6f;
+constexpr float kShoulderOffset = 0.52f;
 constexpr float kGunRange = 10.0f;
 constexpr float kScatterRange = 5.0f;
 constexpr float kBlowRange = 1.6f;
@@ -68,6 +72,7 @@ void Fighter::fight() {
 
 void Fighter::think() {
     chooseTarget();
+    watchProgress();
     const bool hasRoom = senses_.distanceTo(*senses_.nearest(senses_.zombies())) > kComfort;
     if (chores_.clearFogIfDue(kFogMargin) || chores_.calmIfDue() ||
         (hasRoom && chores_.healIfDue(kHealBelow))) {
@@ -87,10 +92,21 @@ void Fighter::chooseTarget() {
     seesTarget_ = canSee(*target_);
 }
 
+// From the eyes, and from where the shoulder that shots leave from will be once the player faces it.
 bool Fighter::canSee(const Object& zombie) const {
-    const Vec3 shoulder = game_.object("@MainCamera").parent()->parent()->position();
-    return senses_.isClear(shoulder, chestOf(zombie)) &&
-           senses_.isClear(senses_.position() + kUp * kEyeHeight, chestOf(zombie));
+    const Vec3 eyes = senses_.position() + kUp * kEyeHeight;
+    const Vec3 chest = chestOf(zombie);
+    const Vec3 right = lookRotation(flat(chest - eyes)) * kRight;
+    return senses_.isClear(eyes, chest) && senses_.isClear(eyes + right * kShoulderOffset, chest);
+}
+
+// A stand-off, with something in the line of fire that canSee() misses, is broken by walking on.
+void Fighter::watchProgress() {
+    int health = 0;
+    for (const Ref<Object>& zombie : senses_.zombies()) health += zombie->get<NPC_Health>()->npcHealth;
+    const bool isStalled = std::exchange(enemyHealth_, health) == health;
+    stalledThoughts_ = isStalled ? (stalledThoughts_ + 1) % (kPatience + kThoughtsOfACharge) : 0;
+    if (stalledThoughts_ >= kPatience) seesTarget_ = false;
 }
 
 Ref<Object> Fighter::chooseWeapon() const {
@@ -143,8 +159,9 @@ void Fighter::shoot(Object& gun) {
         (gun.get<Gun_Master>()->isBurstShoot ? kScatterRange : kGunRange) + (isRaised ? 1.0f : 0.0f);
     if (!seesTarget_ || away > range) return isRaised ? hands_.letGo() : approach();
 
+    const Vec3 mark = chestOf(*target_) + wobble_ * away;
     keepDistance();
-    const float off = pilot_.turnTowards(chestOf(*target_) + wobble_ * away, isRaised ? kAimingHaste : 1.0f);
+    const float off = pilot_.turnTowards(mark, isRaised ? kAimingHaste : 1.0f);
     if (!isRaised) {
         if (off > kRaiseWithin || !sights.isActive()) return;
         // The view follows the first finger on its half, so that one has to be gone before this one lands.
@@ -168,13 +185,14 @@ void Fighter::strike(Object& control) {
 }
 
 void Fighter::approach() {
-    if (!pilot_.follow(route_)) pilot_.steer(target_->position() - senses_.position());
+    const Vec3 straight = target_->position() - senses_.position();
+    if (!pilot_.follow(route_)) pilot_.steer(straight);
 }
 
 void Fighter::keepDistance() {
-    const Object& threat = *senses_.nearest(senses_.zombies());
-    if (senses_.distanceTo(threat) < kComfort) {
-        const Vec3 back = normalized(flat(senses_.position() - threat.position()));
+    const Ref<Object> threat = senses_.nearest(senses_.zombies());
+    if (threat && senses_.distanceTo(*threat) < kComfort) {
+        const Vec3 back = normalized(flat(senses_.position() - threat->position()));
         for (const float turn : kRetreatTurns) {
             const Vec3 way = euler(0.0f, turn, 0.0f) * back;
             const Vec3 place = senses_.position() + way * kRetreatStep;

@@ -27,6 +27,7 @@ public:
 private:
     void think();
     void chooseTarget();
+    void watchProgress();
     engine::Ref<engine::Object> chooseWeapon() const;
     bool isWorthBullets() const;
     bool canSee(const engine::Object& zombie) const;
@@ -49,6 +50,8 @@ private:
 
     engine::Ref<engine::Object> target_;
     bool seesTarget_ = false;
+    int enemyHealth_ = 0;  ///< of all zombies, at the last thought
+    int stalledThoughts_ = 0;
     engine::Vec3 wobble_;  ///< the aim's present error, in metres at a metre's distance
     Legs::Route route_;    ///< to the target
 };

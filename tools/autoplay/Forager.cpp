@@ -32,7 +32,7 @@ bool Forager::forage() {
         pickUp(*find);
     }
     // It went back to its pool, and may come out again as something else.
-    if (!find->isActive()) givenUp_.pop_back();
+    if (!find || !find->isActive()) givenUp_.pop_back();
     return true;
 }
 

@@ -67,7 +67,7 @@ void Legs::travel(Vec3 goal, const std::function<std::optional<Route>()>& plan) 
             if (follow(*route)) return;
             sidestep();
         } else if (!passDoorTowards(goal)) {
-            break;
+            sidestep();  // the player may stand in a nook that the mesh takes for an island
         }
     }
     throw Failure(concat("found no way from ", placeOf(senses_.position()), " to ", placeOf(goal)));
@@ -86,8 +86,7 @@ bool Legs::follow(Route route) {
 }
 
 void Legs::sidestep() {
-    side_ = -side_;
-    const Vec3 direction = senses_.body().right() * side_ - senses_.body().forward();
+    const Vec3 direction = euler(0.0f, random_.range(0.0f, 360.0f), 0.0f) * kForward;
     for (int frame = 0; frame < framesIn(kSidestepSeconds); ++frame) {
         pilot_.steer(direction);
         step();

@@ -6,6 +6,7 @@
 
 #include "autoplay/Hands.h"
 #include "autoplay/Senses.h"
+#include "engine/math/Random.h"
 #include "playtest/Pilot.h"
 
 namespace autoplay {
@@ -46,7 +47,7 @@ private:
     const Senses& senses_;
     Hands& hands_;
     playtest::Pilot pilot_;
-    float side_ = 1.0f;  ///< of the next sidestep
+    engine::Random random_;
 };
 
 }  // namespace autoplay
