@@ -106,7 +106,9 @@ TEST_F(FogAndTravelTest, FullFogHarmsTheMindMoreAsTheDaysPass) {
 
 TEST_F(FogAndTravelTest, FogThatFillsAgainDuringItsFadeStaysOnTheScreen) {
     fillFog();
-    hall().CallEventHallFogDeduction(hall()._hallFloor, 0.01f);
+    hall().CallEventHallFogDeduction(hall()._hallFloor, 1.0f);
+    frames(5);
+    hall().CallEventHallFogIncrease(hall()._hallFloor, 2.0f);
     wait(4.0f);
     EXPECT_TRUE(screenFog().isEnabled());
     EXPECT_EQ(screenFog().alpha, get<Hall_Fog>("Hall_01").maxFogAlpha);

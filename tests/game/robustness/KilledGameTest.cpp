@@ -35,7 +35,9 @@ protected:
         return progress();
     }
 
-    std::string readStoreFile() const { return {std::istreambuf_iterator<char>(std::ifstream(settings.storeFile).rdbuf()), {}}; }
+    std::string readStoreFile() const {
+        return {std::istreambuf_iterator<char>(std::ifstream(settings.storeFile).rdbuf()), {}};
+    }
 };
 
 TEST_F(KilledGame, InTheMiddleOfASaveResumesFromTheOneBefore) {
@@ -53,6 +55,8 @@ TEST_F(KilledGame, InTheMiddleOfASaveResumesFromTheOneBefore) {
 
 TEST_F(KilledGame, AfterAnyFrameResumesFromTheLastSave) {
     std::string lastSaved = progressAfterRestart();
+    // The starting save draws its fog, and full fog stops the elevator.
+    Hall_Master::_instance->CallEventHallFogDeduction(floors::StorageFloor, 100.0f);
 
     // The file is all that a killed game leaves, so each of its states stands for the frames that it lasted.
     std::map<std::string, std::string> savedByFile;
@@ -66,7 +70,9 @@ TEST_F(KilledGame, AfterAnyFrameResumesFromTheLastSave) {
     setCount(resources::Coins, 1000);
     play("walk DoorC_Storage\ntap ButtonEquip\nwait 3");
     give("Pistol");
-    play("walk @Elevator\ntap ButtonEquip\ntap ButtonThreeFloor\ntap PanelThreeFloorUI/ButtonYesFloor\nwait 4");
+    play(
+        "walk @Elevator\ntap ButtonEquip\ntap ButtonThreeFloor\ntap PanelThreeFloorUI/ButtonYesFloor\nwait "
+        "4");
     setCount(resources::Coins, 2000);
     play("tap CanvasExit/ButtonExit\nframes 2\ntap ButtonBackToMain\nwait 1\ntap ButtonResume\nwait 3");
     // Nothing of a battle that is left is kept.
