@@ -13,7 +13,7 @@ namespace autoplay {
 namespace {
 
 constexpr int kFramesPerThought = 8;  ///< about a person's reaction time
-constexpr int kPatience = 20;  ///< thoughts
+constexpr int kPatience = 20;         ///< thoughts
 constexpr int kThoughtsOfACharge = 5;
 constexpr int kFramesPerEscapeTap = 3;
 constexpr float kLongestBattle = 300.0f;  ///< seconds
@@ -152,9 +152,9 @@ void Fighter::breakFree() {
 
 // A raised gun fires by itself, which leaves the left thumb on the stick.
 void Fighter::shoot(Object& gun) {
-    Object& sights = *gun.find("CanvasItemInfo/PanelVirtualAim");
+    const Ref<Object> sights = gun.find("CanvasItemInfo/PanelVirtualAim");
     const float away = senses_.distanceTo(*target_);
-    const bool isRaised = game_.fingers().isPressing(sights);
+    const bool isRaised = game_.fingers().isPressing(*sights);
     const float range =
         (gun.get<Gun_Master>()->isBurstShoot ? kScatterRange : kGunRange) + (isRaised ? 1.0f : 0.0f);
     if (!seesTarget_ || away > range) return isRaised ? hands_.letGo() : approach();
@@ -163,11 +163,11 @@ void Fighter::shoot(Object& gun) {
     keepDistance();
     const float off = pilot_.turnTowards(mark, isRaised ? kAimingHaste : 1.0f);
     if (!isRaised) {
-        if (off > kRaiseWithin || !sights.isActive()) return;
+        if (off > kRaiseWithin) return;
         // The view follows the first finger on its half, so that one has to be gone before this one lands.
         game_.fingers().leaveView();
         game_.frames(1);
-        hands_.hold(sights);
+        if (sights && sights->isActive()) hands_.hold(*sights);
     } else if (off > kLowerBeyond || game_.fingers().isOutOfRoom()) {
         hands_.letGo();
     }

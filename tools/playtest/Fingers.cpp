@@ -40,9 +40,10 @@ Fingers::Finger Fingers::touch(Object& element) {
         const auto cover = ui.elementAt(point);
         throw Failure(element.path() + (cover ? " is covered by " + cover->path() : " takes no taps"));
     }
-    input().fingerDown(++lastFinger_, point);
+    const Finger finger{++lastFinger_, point, element};  // the element may not outlive the frame
+    input().fingerDown(finger.id, point);
     playtest_.frames(1);
-    return {lastFinger_, point, element};
+    return finger;
 }
 
 void Fingers::lift(std::int64_t finger) {

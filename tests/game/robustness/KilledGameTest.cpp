@@ -67,6 +67,7 @@ TEST_F(KilledGame, AfterAnyFrameResumesFromTheLastSave) {
         EXPECT_EQ(savedByFile.try_emplace(readStoreFile(), lastSaved).first->second, lastSaved);
     };
 
+    Hall_Master::_instance->currentFog = {};  // or the elevator may be out of use
     setCount(resources::Coins, 1000);
     play("walk DoorC_Storage\ntap ButtonEquip\nwait 3");
     give("Pistol");
