@@ -45,12 +45,14 @@ void Legs::goTo(Vec3 point, float reach) {
 
 void Legs::use(Object& target) {
     const Ref<Object> goal(target);
-    for (int look = 0; look < kMostLooks; ++look) {
-        travel(target.position(), [&] { return pilot_.routeTo(*goal); });
-        if (lookAt(*goal)) return hands_.tap("CanvasVirtualJoystick/ButtonEquip");
+    const std::string name = target.path();
+    // It may blow up or burn down on the way.
+    for (int look = 0; goal && look < kMostLooks; ++look) {
+        travel(goal->position(), [&] { return goal ? pilot_.routeTo(*goal) : Route{}; });
+        if (lookAt(goal)) return hands_.tap("CanvasVirtualJoystick/ButtonEquip");
         sidestep();
     }
-    throw Failure(concat("no use button came up for ", target.path()));
+    throw Failure(concat("no use button came up for ", name));
 }
 
 Legs::Route Legs::routeTowards(Vec3 point) const {
@@ -142,12 +144,12 @@ Ref<Object> Legs::firstShutDoorOn(const Route& route) const {
     return nullptr;
 }
 
-bool Legs::lookAt(Object& target) {
+bool Legs::lookAt(Ref<Object> target) {
     const Object& button = hands_.element("CanvasVirtualJoystick/ButtonEquip");
-    for (int frame = 0; frame < framesIn(kLookSeconds); ++frame) {
-        const float off = pilot_.turnTowards(playtest::Pilot::centerOf(target));
+    for (int frame = 0; target && frame < framesIn(kLookSeconds); ++frame) {
+        const float off = pilot_.turnTowards(playtest::Pilot::centerOf(*target));
         step();
-        if (off < kOnTarget && senses_.offered() == Ref<Object>(target) && button.isActive()) return true;
+        if (off < kOnTarget && senses_.offered() == target && button.isActive()) return true;
     }
     return false;
 }

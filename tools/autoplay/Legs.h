@@ -40,7 +40,7 @@ private:
     engine::Ref<engine::Object> firstShutDoorOn(const Route& route) const;
     /// The way to the last point of the route that can be reached with the doors as they are.
     Route openPartOf(const Route& route) const;
-    bool lookAt(engine::Object& target);
+    bool lookAt(engine::Ref<engine::Object> target);
     void step();
 
     playtest::Playtest& game_;
