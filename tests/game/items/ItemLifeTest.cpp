@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/core/GameManager_Language.h"
 #include "game/items/Item_FlashLighting.h"
 #include "game/items/Item_UI.h"
 #include "game/items/RangeTest.h"
@@ -84,6 +85,7 @@ TEST_F(ItemLife, EveryItemIsCarriedUsedUpAndPooledOnce) {
         if (isZombies) {
             item->get<Throwing_Master>()->CallEventGrenadeExplode();
         } else {
+            EXPECT_NO_THROW(world().assets().load<Translation>("Title" + name));
             expectLiesAndIsPickedUpAgain(item);
             const bool isHeld = !item->hasTag(tags::Fuse) && !item->hasTag(tags::FlashLight);
             ASSERT_EQ(item->get<Item_Master>()->isWeaponUpdate, isHeld);
@@ -189,6 +191,7 @@ TEST_F(ItemLife, TheInformationPanelFitsTheItemAndItsPlace) {
     const ObjectRef gun = carry("Pistol");
     showInformation(gun);
     EXPECT_THAT(buttons(), testing::ElementsAre("Close", "Drop"));
+    EXPECT_EQ(play("text TextInfoTitle"), "Pistol");
     EXPECT_EQ(sliders(), 3U);
     EXPECT_FLOAT_EQ(get<Slider>("CanvasItemInformation/SliderInfoAccuracy").value, 8.0f);
     play("tap 'Scroll View Close Button/Content/[1]'");

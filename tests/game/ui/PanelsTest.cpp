@@ -84,6 +84,8 @@ TEST_F(Panels, OnTheDesktopEveryPanelFreesTheCursor) {
     escape();
     EXPECT_TRUE(shown("CanvasBackToMain"));
     EXPECT_FALSE(isLocked());
+    play("key Return down\nframes 1\nkey Return up\nframes 3");
+    EXPECT_TRUE(isLocked());
 }
 
 TEST_F(Panels, TabsKeepTheirChoiceAndAskForTheStorageOnlyWhenItIsNeeded) {
