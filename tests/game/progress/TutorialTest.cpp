@@ -90,6 +90,7 @@ protected:
             use(*resource);
         }
 
+        EXPECT_FALSE(player().canMakeKitHealthSmall) << "a field kit could use up what the pistol needs";
         awaitPrompt(texts().makeItemTutorialInfo);
         use(object("Room_Bench"));
         click("ButtonMakePistol");
