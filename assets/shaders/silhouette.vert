@@ -5,6 +5,7 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 
+invariant gl_Position;
 out vec3 vOffset;
 
 void main() {

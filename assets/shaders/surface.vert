@@ -10,6 +10,7 @@ uniform mat4 uShadowMatrix;
 uniform vec3 uEye;
 uniform vec4 uTint;
 
+invariant gl_Position;  // it must meet the depth that silhouette.vert has laid down
 out vec3 vOffset;  // from the eye, which keeps the derivatives precise far from the origin
 out vec2 vUv;
 out vec4 vColor;

@@ -46,8 +46,9 @@ Battle::Battle(playtest::Playtest& game, int zombies)
     gun_ = ObjectPooling_Item::instance->GetItemAllQueue("Smg");
     gun_->get<Item_Master>()->CallEventMoveAction(game.object("@PlayerInventory"));
     game.frames(3);
+}
 
-    // Long enough for the crowd to rise and close in.
+void Battle::warmUp() {
     constexpr int kWarmUpFrames = 6 * playtest::Playtest::kFramesPerSecond;
     for (int frame = 0; frame < kWarmUpFrames; ++frame) advance();
 }

@@ -20,7 +20,9 @@ class Battle {
 public:
     Battle(playtest::Playtest& game, int zombies);
 
-    /// One frame, without drawing.
+    /// Long enough for the crowd to rise and close in.
+    void warmUp();
+    /// One frame.
     void advance();
 
 private:

@@ -1,4 +1,6 @@
 
+#include <cstdlib>
+
 #include <CLI/CLI.hpp>
 
 #include "bench/Battle.h"
@@ -6,13 +8,17 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "game/core/GameManager_Master.h"
+#include "game/floors/Stage_EnableStage.h"
 
 namespace bench {
 namespace {
 
 using engine::concat;
 using playtest::Playtest;
+
+constexpr double kLongestFrame = 100.0;  // milliseconds
 
 struct Options {
     engine::EngineSettings settings{.assetRoots = {engine::defaultAssetRoot()}};
@@ -66,6 +72,7 @@ double measureLogic(const Options& options, int zombies, double targetRatio) {
     Playtest game(options.settings);
     startOnFloor(game, options.scene);
     Battle battle(game, zombies);
+    battle.warmUp();
     const double libraryBefore = librarySeconds(game.world());
     Timings frames;
     for (int frame = 0; frame < options.battleFrames(); ++frame)
@@ -83,22 +90,107 @@ void measureBattles(const Options& options) {
     report("  64 zombies over 30", measureLogic(options, 64, 0.0) / thirty, "x", 2.5);
 }
 
-void measureDrawing(const Options& options) {
-    Playtest game(options.settings);
-    startOnFloor(game, options.scene);
-    draw(game);
-    Battle battle(game, 30);
-    Timings frames;
-    for (int frame = 0; frame < options.battleFrames(); ++frame) {
-        frames.add(millisecondsOf([&] {
-            battle.advance();
-            draw(game);
-        }));
+/// The game as a player has it, with its sound mixed and its first seconds spent in the menu.
+class Sitting {
+public:
+    explicit Sitting(engine::EngineSettings settings) : game(withSound(std::move(settings))) {
+        constexpr int kMenuFrames = 2 * Playtest::kFramesPerSecond;
+        timeFrames([this] { game.frames(kMenuFrames); });
     }
+
+    /// Draws every frame that `play` advances, and returns how long each took in all.
+    template <class Play>
+    Timings timeFrames(Play play) {
+        Timings frames;
+        auto last = std::chrono::steady_clock::now();
+        game.afterFrame = [&] {
+            draw(game);
+            const auto before = std::exchange(last, std::chrono::steady_clock::now());
+            frames.add(std::chrono::duration<double, std::milli>(last - before).count());
+        };
+        play();
+        game.afterFrame = nullptr;
+        return frames;
+    }
+
+    /// The first picture of a floor belongs to the floor change.
+    void arrive(std::string_view scene) {
+        startOnFloor(game, scene);
+        draw(game);
+    }
+
+    void run(const std::string& command) {
+        if (const Playtest::Answer answer = game.run(command); !answer.ok)
+            throw playtest::Failure(answer.error);
+    }
+
+    Playtest game;
+
+private:
+    static engine::EngineSettings withSound(engine::EngineSettings settings) {
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        settings.audioOutput = engine::AudioOutput::Device;
+        return settings;
+    }
+};
+
+/// Whatever is made when first needed: meshes, light, icons, glyphs, sounds, the driver's shaders.
+void measureFirstTimes(const Options& options) {
+    Sitting sitting(options.settings);
+    Playtest& game = sitting.game;
+    const auto glance = [&] { game.frames(Playtest::kFramesPerSecond / 2); };
+    const auto tap = [&](std::initializer_list<std::string_view> buttons) {
+        for (const std::string_view button : buttons) {
+            sitting.run(concat("tap ", button));
+            glance();
+        }
+    };
+    const auto reportLongest = [&](std::string_view when, const auto& play) {
+        report(concat("Longest frame ", when), sitting.timeFrames(play).percentile(100), "ms", kLongestFrame);
+    };
+
+    sitting.arrive(scenes::OfFloor(floors::StorageFloor));
+    reportLongest("on opening each panel of the HUD", [&] {
+        for (const char* opener :
+             {"ButtonPlayerUIPopup", "ButtonPlayerLevel", "PanelImageMiniMapToggle", "ButtonAirCleaner",
+              "ButtonResourceShopToggle", "ButtonCoinsShopToggle", "CanvasExit/ButtonExit"})
+            tap({opener, "ButtonCloseCanvas"});
+    });
+    reportLongest("on walking to the bench and opening its pages", [&] {
+        sitting.run("walk Room_Bench");
+        glance();
+        tap({"ButtonEquip"});
+        for (const auto& tab : game.object("PanelBenchPopupButton").children()) {
+            if (!tab->isActive() || !tab->get<engine::Button>()) continue;
+            game.fingers().tap(*tab);
+            glance();
+        }
+        tap({"ButtonCloseCanvas"});
+    });
+    sitting.arrive(options.scene);
+    reportLongest("on entering each stage", [&] {
+        for (const auto& stage : game.world().findAll<Tolvane::Stage_EnableStage>()) {
+            if (stage->listFloor.empty()) continue;
+            game.object("@Player").setPosition(stage->listFloor.back()->position());
+            glance();
+        }
+    });
+}
+
+void measureDrawing(const Options& options) {
+    Sitting sitting(options.settings);
+    Playtest& game = sitting.game;
+    sitting.arrive(options.scene);
+    Battle battle(game, 30);
+    const Timings opening = sitting.timeFrames([&] { battle.warmUp(); });
+    const Timings frames = sitting.timeFrames([&] {
+        for (int frame = 0; frame < options.battleFrames(); ++frame) battle.advance();
+    });
     if (!options.picture.empty()) draw(game).savePng(options.picture);
     report("Battle with 30 zombies, drawn at 1280x720: median frame", frames.percentile(50), "ms");
     report("  99th percentile", frames.percentile(99), "ms", 1000.0 / Playtest::kFramesPerSecond);
-    report("  longest", frames.percentile(100), "ms", 100);
+    report("  longest", frames.percentile(100), "ms", kLongestFrame);
+    report("  longest while each kind of zombie first appears", opening.percentile(100), "ms", kLongestFrame);
 }
 
 void measureLoading(const Options& options) {
@@ -132,6 +224,7 @@ int main(int argc, char** argv) try {
     const std::pair<std::string, void (*)(const bench::Options&)> parts[] = {
         {"memory", bench::measureMemory},
         {"loading", bench::measureLoading},
+        {"first-times", bench::measureFirstTimes},
         {"logic", bench::measureBattles},
         {"drawing", bench::measureDrawing}};
 
@@ -143,7 +236,7 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber);
     app.add_option("--picture", options.picture, "Writes the drawn battle's last frame to this PNG file");
     app.add_option("part", only, "Only this one")
-        ->check(CLI::IsMember({"memory", "loading", "logic", "drawing"}));
+        ->check(CLI::IsMember({"memory", "loading", "first-times", "logic", "drawing"}));
     CLI11_PARSE(app, argc, argv);
 
     const engine::log::ErrorCollector logged;

@@ -98,9 +98,10 @@ void Audio::endFrame() {
             playing.channel = mixer_->play(playing.clip, settings);
         }
     }
-    // The device may lag behind the frames; it is left to finish.
-    std::erase_if(playing_, [](const Playing& playing) {
-        return playing.secondsLeft <= 0.0f && (!playing.channel || playing.channel->hasFinished());
+    // The device may lag behind the frames, or have yet to start; it is left to finish.
+    std::erase_if(playing_, [this](const Playing& playing) {
+        return playing.secondsLeft <= 0.0f &&
+               (!mixer_ || (playing.channel && playing.channel->hasFinished()));
     });
 }
 

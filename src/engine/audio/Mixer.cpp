@@ -12,7 +12,8 @@ namespace {
 
 constexpr float kFullVolumeDistance = 4.0f;  // metres; the camera hangs about this far behind the player
 constexpr float kHeadroom = 0.7f;
-constexpr float kLongestClipToWaitFor = 3.0f;  // seconds of sound; music would hold up the frame
+/// How long a frame waits for a new clip's samples; a clip that takes longer starts a frame or two late.
+constexpr std::chrono::milliseconds kLongestWait{2};
 
 /// OpenAL is right-handed.
 Vec3 mirrored(Vec3 vector) {
@@ -97,9 +98,9 @@ std::unique_ptr<Mixer::Channel> Mixer::play(const Clip& clip, const Settings& se
     const auto [entry, isNew] = clips_.try_emplace(clip.shared());
     Samples& samples = entry->second;
     if (isNew) {
-        const bool inBackground = !loopback_ && clip->ringingTime() > kLongestClipToWaitFor;
-        samples.pending = std::async(inBackground ? std::launch::async : std::launch::deferred,
+        samples.pending = std::async(loopback_ ? std::launch::deferred : std::launch::async,
                                      [sound = clip.shared()] { return synthesise(*sound); });
+        samples.pending.wait_for(kLongestWait);
     }
     if (samples.pending.valid()) {
         if (samples.pending.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return nullptr;

@@ -46,7 +46,7 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    /// Null while a long clip is still being synthesised in the background; ask again.
+    /// Null while a new clip is still being synthesised in the background; ask again.
     std::unique_ptr<Channel> play(const Clip& clip, const Settings& settings);
     static void setListener(Vec3 position, Quat rotation);
     std::vector<float> render(float seconds);

@@ -70,9 +70,7 @@ bool NavMesh::setObstacles(std::span<const Obstacle> obstacles) {
         if (!wanted) fill(hole->second.ref);
         hole = wanted ? std::next(hole) : holes_.erase(hole);
     }
-    const bool changed = pendingRequests_ > 0;
-    commit();
-    return changed;
+    return pendingRequests_ > 0;
 }
 
 dtObstacleRef NavMesh::carve(const Volume& obstacle) {

@@ -38,8 +38,9 @@ public:
 
     NavMesh(std::span<const Volume> solids, const BakeSettings& settings);
 
-    /// Makes the holes those of these obstacles. Returns whether the mesh changed.
+    /// Makes the holes those of these obstacles. Returns whether there is a change to commit().
     bool setObstacles(std::span<const Obstacle> obstacles);
+    void commit();
 
     std::optional<Spot> nearest(Vec3 point, float maxDistance) const;
     Route route(const Spot& from, const Spot& to) const;
@@ -64,7 +65,6 @@ private:
     dtObstacleRef carve(const Volume& obstacle);
     void fill(dtObstacleRef hole);
     void makeRoomForRequest();
-    void commit();
 
     float agentRadius_;
     float agentHeight_;

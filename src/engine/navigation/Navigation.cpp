@@ -94,7 +94,9 @@ bool Navigation::carve(NavMesh& mesh, Doors doors) {
             if (collider && isSolid(*collider)) blocking.push_back({id, collider->volume()});
         }
     }
-    return libraryTime_.measure([&] { return mesh.setObstacles(blocking); });
+    if (!mesh.setObstacles(blocking)) return false;
+    libraryTime_.measure([&] { mesh.commit(); });
+    return true;
 }
 
 void Navigation::updateMesh() {

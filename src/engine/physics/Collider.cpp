@@ -27,7 +27,7 @@ void Collider::onDisable() {
 }
 
 void Collider::onPoseChanged() {
-    if (entry_ && !entry_->stale) physics().colliders_->noteMoved(*entry_);
+    if (entry_) entry_->index.noteMoved(*entry_);
 }
 
 void Collider::onParentChanged() {

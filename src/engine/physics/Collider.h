@@ -34,7 +34,7 @@ struct PhysicsMaterial {
 ///     CapsuleCollider: {center: [-0.2, 0, 0], radius: 0.08, height: 0.45, axis: x}
 ///
 /// Callbacks go to every component, enabled or not, on both colliders' objects and on their bodies' objects:
-/// - onCollision...() when two solid colliders touch and at least one has a dynamic body;
+/// - onCollisionEnter() when two solid colliders touch and at least one has a dynamic body;
 /// - onTrigger...() when two overlap, at least one is a trigger and at least one has a Rigidbody.
 ///
 /// A collider that is switched off just forgets what it touched: no exit is sent. Nothing meets across layers

@@ -4,6 +4,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Project.h"
+#include "engine/scene/Stopwatch.h"
 
 namespace engine {
 namespace {
@@ -21,13 +22,13 @@ btDbvtVolume boundsOf(const Volume& volume) {
 
 }  // namespace
 
-ColliderIndex::ColliderIndex(const Project& project)
-    : layerCount_(static_cast<Layer>(project.layers.size())) {
+ColliderIndex::ColliderIndex(const Project& project, Stopwatch& libraryTime)
+    : libraryTime_(libraryTime), layerCount_(static_cast<Layer>(project.layers.size())) {
     for (Layer layer = 0; layer < layerCount_; ++layer) contactMasks_[layer] = project.contactMask(layer);
 }
 
 ColliderEntry& ColliderIndex::add(Collider& collider) {
-    ColliderEntry& entry = *entries_.emplace_back(std::make_unique<ColliderEntry>(collider, ++added_));
+    ColliderEntry& entry = *entries_.emplace_back(std::make_unique<ColliderEntry>(*this, collider, ++added_));
     entry.volume = collider.volume();
     link(entry);
     return entry;
@@ -72,20 +73,24 @@ void ColliderIndex::unlink(ColliderEntry& entry) {
 
 void ColliderIndex::refresh(LayerMask layers) {
     for (Layer layer = 0; layer < layerCount_; ++layer) {
-        if (!layers.contains(layer)) continue;
-        for (ColliderEntry* entry : groups_[layer].stale) refresh(*entry);
-        groups_[layer].stale.clear();
+        std::vector<ColliderEntry*>& stale = groups_[layer].stale;
+        if (stale.empty() || !layers.contains(layer)) continue;
+        std::erase_if(stale, [](ColliderEntry* entry) { return !refresh(*entry); });
+        for (ColliderEntry* entry : stale) {
+            btDbvtVolume bounds = boundsOf(entry->volume);
+            libraryTime_.measure([&] { treeOf(*entry).update(entry->leaf, bounds, kLeafSlack); });
+        }
+        stale.clear();
     }
 }
 
-void ColliderIndex::refresh(ColliderEntry& entry) {
+bool ColliderIndex::refresh(ColliderEntry& entry) {
     entry.stale = false;
     const Volume volume = entry.collider.volume();
-    if (volume.hasPoseOf(entry.volume) && volume.hasSizeOf(entry.volume)) return;
+    if (volume.hasPoseOf(entry.volume) && volume.hasSizeOf(entry.volume)) return false;
     entry.volume = volume;
     ++entry.moves;
-    btDbvtVolume bounds = boundsOf(volume);
-    treeOf(entry).update(entry.leaf, bounds, kLeafSlack);
+    return !entry.leaf->volume.Contain(boundsOf(volume));
 }
 
 void ColliderIndex::rebalance() {

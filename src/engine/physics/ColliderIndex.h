@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,10 +16,13 @@
 
 namespace engine {
 
+class ColliderIndex;
+class Stopwatch;
 struct Project;
 
 /// A running collider.
 struct ColliderEntry {
+    ColliderIndex& index;
     Collider& collider;
     std::uint64_t serial;  ///< order of switching on; never reused
     Rigidbody* body = nullptr;
@@ -35,7 +39,7 @@ struct ColliderEntry {
 /// Private to this folder.
 class ColliderIndex {
 public:
-    explicit ColliderIndex(const Project& project);
+    ColliderIndex(const Project& project, Stopwatch& libraryTime);
 
     ColliderEntry& add(Collider& collider);
     void remove(ColliderEntry& entry);
@@ -75,8 +79,12 @@ public:
     std::optional<Impact> cast(Vec3 origin, float radius, Vec3 direction, float length, LayerMask layers,
                                Accept accept) const {
         std::optional<Impact> nearest;
+        // Most boxes are turned away by the cheaper test against the one around the whole sweep.
+        const Vec3 end = origin + direction * std::min(length, std::numeric_limits<float>::max());
+        const btDbvtVolume swept =
+            btDbvtVolume::FromMM(toBullet(min(origin, end) - radius), toBullet(max(origin, end) + radius));
         const auto enter = [&](const btDbvtVolume& bounds) {
-            return crosses(bounds, origin, radius, direction, length);
+            return Intersect(bounds, swept) && crosses(bounds, origin, radius, direction, length);
         };
         const auto visit = [&](const ColliderEntry& entry) {
             if (!accept(entry)) return;
@@ -121,10 +129,12 @@ private:
     btDbvt& treeOf(const ColliderEntry& entry) {
         return entry.body ? groups_[entry.layer].attached : groups_[entry.layer].scenery;
     }
-    void refresh(ColliderEntry& entry);
+    /// Whether it has left the box that its tree holds for it.
+    static bool refresh(ColliderEntry& entry);
     void link(ColliderEntry& entry);
     void unlink(ColliderEntry& entry);
 
+    Stopwatch& libraryTime_;
     std::array<LayerMask, kMaxLayers> contactMasks_{};
     std::vector<std::unique_ptr<ColliderEntry>> entries_;
     std::unordered_map<const Rigidbody*, std::vector<ColliderEntry*>> byBody_;

@@ -27,7 +27,7 @@ Physics& Component::physics() const {
 
 Physics::Physics(World& world)
     : System(world),
-      colliders_(std::make_unique<ColliderIndex>(world.project())),
+      colliders_(std::make_unique<ColliderIndex>(world.project(), libraryTime_)),
       solver_(std::make_unique<Solver>(*colliders_, libraryTime_)),
       touches_(std::make_unique<TouchReporter>()) {}
 

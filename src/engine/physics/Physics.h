@@ -53,7 +53,7 @@ public:
     std::vector<Ref<Collider>> overlap(Vec3 center, float radius, LayerMask layers = LayerMask::all());
     bool anyOverlap(Vec3 center, float radius, LayerMask layers = LayerMask::all());
 
-    /// Wall-clock seconds spent in Bullet's simulation since the start, for benchmarks.
+    /// Wall-clock seconds spent in Bullet's simulation and tree updates since the start, for benchmarks.
     double librarySeconds() const { return libraryTime_.seconds(); }
 
 private:

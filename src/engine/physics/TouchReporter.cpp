@@ -67,11 +67,11 @@ void TouchReporter::report() {
 
     // Exits come first, so that a body going from one room to the next is never in both.
     for (const Touch& touch : previous_) {
-        if (!std::ranges::binary_search(current_, touch.key(), {}, &Touch::key)) send(touch, Stage::Exit);
+        if (touch.isTrigger && !std::ranges::binary_search(current_, touch.key(), {}, &Touch::key))
+            send(touch, Stage::Exit);
     }
     for (const Touch& touch : current_) {
-        const bool known = std::ranges::binary_search(previous_, touch.key(), {}, &Touch::key);
-        send(touch, known ? Stage::Stay : Stage::Enter);
+        if (!std::ranges::binary_search(previous_, touch.key(), {}, &Touch::key)) send(touch, Stage::Enter);
     }
     std::swap(previous_, current_);
     current_.clear();
@@ -84,20 +84,13 @@ void TouchReporter::send(const Touch& touch, Stage stage) {
 }
 
 void TouchReporter::tell(const Side& side, bool isTrigger, Stage stage, const Collision& collision) {
-    constexpr std::array kTriggerCallbacks{&Component::onTriggerEnter, &Component::onTriggerStay,
-                                           &Component::onTriggerExit};
-    constexpr std::array kContactCallbacks{&Component::onCollisionEnter, &Component::onCollisionStay,
-                                           &Component::onCollisionExit};
-    const auto index = static_cast<std::size_t>(stage);
     const auto tellObject = [&](const Object& object) {
         for (const auto& component : object.components()) {
             if (!object.isActive()) return;
             component->guarded([&] {
-                if (isTrigger) {
-                    (*component.*kTriggerCallbacks[index])(*collision.collider);
-                } else {
-                    (*component.*kContactCallbacks[index])(collision);
-                }
+                if (!isTrigger) return component->onCollisionEnter(collision);
+                stage == Stage::Enter ? component->onTriggerEnter(*collision.collider)
+                                      : component->onTriggerExit(*collision.collider);
             });
         }
     };

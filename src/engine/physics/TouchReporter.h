@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// Gathers what touches in a step, compares it with the step before and sends the enter, stay and exit
+/// Gathers what touches in a step, compares it with the step before and sends the enter and exit
 /// callbacks, in an order that depends on the game alone. Private to this folder.
 class TouchReporter {
 public:
@@ -19,7 +19,7 @@ public:
     void report();
 
 private:
-    enum class Stage : std::uint8_t { Enter, Stay, Exit };
+    enum class Stage : std::uint8_t { Enter, Exit };
 
     struct Side {
         std::uint64_t serial;

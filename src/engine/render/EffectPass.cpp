@@ -92,6 +92,16 @@ void EffectPass::drawFog(const ScreenFog& fog, float time, const View& view,
     gl::drawScreen();
 }
 
+void EffectPass::rehearse(const View& view, const FrameTargets& targets) {
+    ScreenFog fog;
+    fog.alpha = 1.0f;
+    drawFog(fog, 0.0f, view, targets);
+    PostEffect post;
+    post.blur = true;
+    post.blink = 1.0f;
+    drawPost(post, view, targets);
+}
+
 void EffectPass::drawPost(const PostEffect& post, const View& view, const FrameTargets& targets) {
     if (post.bloom || post.lensDirt) {
         const gl::Texture& glare = blurred(targets.color, kBloomLevels, kBloomThreshold, kBloomSpread);

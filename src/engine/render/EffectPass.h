@@ -17,6 +17,8 @@ public:
     void drawOcclusion(const AmbientOcclusion& settings, const View& view, const FrameTargets& targets);
     void drawFog(const ScreenFog& fog, float time, const View& view, const FrameTargets& targets) const;
     void drawPost(const PostEffect& post, const View& view, const FrameTargets& targets);
+    /// The fog, the blur and the blink, which come on in play; see Pipeline::rehearse().
+    void rehearse(const View& view, const FrameTargets& targets);
 
 private:
     /// Halves the picture `levels` times, keeping what is above `threshold`, and enlarges it again to half

@@ -91,23 +91,18 @@ struct Surface {
         }
     }
 
-    /// Puts the steep solid faces first, then the level ones, then the steep ones that a floor probably
-    /// hides.
-    void sortBySlope(float ground) {
+    /// Puts the steep solid faces before the level ones.
+    void sortBySlope() {
         std::vector<std::uint32_t> level;
-        std::vector<std::uint32_t> buried;
         const std::vector<std::uint32_t> unsorted = std::exchange(solid, {});
         for (size_t i = 0; i < unsorted.size(); i += 3) {
             const Vec3 a = positions[unsorted[i]];
-            const Vec3 b = positions[unsorted[i + 1]];
-            const Vec3 c = positions[unsorted[i + 2]];
-            auto& steepGroup = std::max({a.y, b.y, c.y}) < ground + kFlatOnGround ? buried : solid;
-            auto& group = normalized(cross(b - a, c - a)).y > kLeastLevel ? level : steepGroup;
+            const Vec3 normal = cross(positions[unsorted[i + 1]] - a, positions[unsorted[i + 2]] - a);
+            auto& group = normalized(normal).y > kLeastLevel ? level : solid;
             group.insert(group.end(), {unsorted[i], unsorted[i + 1], unsorted[i + 2]});
         }
         steep = solid.size();
         solid.insert(solid.end(), level.begin(), level.end());
-        solid.insert(solid.end(), buried.begin(), buried.end());
     }
 
     /// Merges the vertices that lie close together on one bone, and keeps the triangles that survive.
@@ -261,12 +256,12 @@ struct Geometry::Batch {
     Bounds bounds;
     std::optional<SurfaceBuffers> buffers;  ///< made when the batch is first seen
 
-    DrawItem item(float ground) {
+    DrawItem item() {
         if (!buffers) {
             Surface surface;
             for (const Member& member : members)
                 surface.add(member.model->mesh(), member.material.get(), member.matrix, member.tint);
-            surface.sortBySlope(ground);
+            surface.sortBySlope();
             buffers.emplace(std::move(surface));
         }
         return buffers->item(bounds);
@@ -320,7 +315,7 @@ std::vector<DrawItem> Geometry::collect(const RenderScene& scene, const View& vi
     for (const auto& [key, batch] : batches_) {
         if (batch->bounds.isEmpty() || !view.layers.contains(std::get<0>(key)) || !wanted(batch->bounds))
             continue;
-        items.push_back(batch->item(atmosphere.ground));
+        items.push_back(batch->item());
         items.back().castsShadow = std::get<1>(key);
     }
     for (const MeshRenderer* renderer : scene.meshes) {

@@ -70,7 +70,14 @@ HighlightPass::HighlightPass(const Assets& assets)
 
 void HighlightPass::draw(const RenderScene& scene, const View& view, LayerMask outlinedLayers,
                          Geometry& geometry, const FrameTargets& targets) {
-    std::vector<Mark> marks = findMarks(scene, view, outlinedLayers, geometry);
+    drawMarks(findMarks(scene, view, outlinedLayers, geometry), view, targets);
+}
+
+void HighlightPass::rehearse(const DrawItem& item, const View& view, const FrameTargets& targets) {
+    drawMarks({{.item = item, .width = 1.0f, .flash = colors::white}}, view, targets);
+}
+
+void HighlightPass::drawMarks(std::vector<Mark> marks, const View& view, const FrameTargets& targets) {
     if (marks.empty()) return;
     targets.withDepth.bind();
     // A batch and its member drawn alone do not round their depths alike.

@@ -18,6 +18,8 @@ public:
 
     void draw(const RenderScene& scene, const View& view, LayerMask outlinedLayers, Geometry& geometry,
               const FrameTargets& targets);
+    /// Marks `item` in every way; see Pipeline::rehearse().
+    void rehearse(const DrawItem& item, const View& view, const FrameTargets& targets);
     /// The targets that draw() was given are gone.
     void forgetTargets() { mask_.reset(); }
 
@@ -40,6 +42,7 @@ private:
         gl::Framebuffer framebuffer;
     };
 
+    void drawMarks(std::vector<Mark> marks, const View& view, const FrameTargets& targets);
     void drawCoats(std::span<const Mark> marks, const View& view) const;
     void drawOutlines(std::span<const Mark> marks, const View& view, const FrameTargets& targets);
     void drawCoat(const DrawItem& item, Vec4 premultiplied, Vec3 rim, gl::Blend blend, bool seeThrough) const;

@@ -1,6 +1,9 @@
 #include "engine/render/LightVolume.h"
 
+#include <bit>
+
 #include "engine/render/Mesh.h"
+#include "engine/render/Parallel.h"
 #include "engine/render/Patterns.h"
 
 namespace engine {
@@ -50,6 +53,23 @@ void forEachCell(const Region& region, Visit visit) {
             for (int x = region.low.x; x < region.high.x; ++x) visit(ivec3(x, y, z));
 }
 
+/// Shares the region among the cores, in slices one cell thick along `axis`.
+template <class Visit>
+void forEachSlice(const Region& region, int axis, Visit visit) {
+    inParallel(region.low[axis], region.high[axis], [&](int at) {
+        Region slice = region;
+        slice.low[axis] = at;
+        slice.high[axis] = at + 1;
+        visit(slice);
+    });
+}
+
+template <class Visit>
+void forEachCellInParallel(const Region& region, Visit visit) {
+    forEachSlice(region, region.size().z > 1 ? 2 : 1,
+                 [&](const Region& slice) { forEachCell(slice, visit); });
+}
+
 /// The numbers of a range, starting at `from` and then away from it on either side.
 std::vector<int> outwards(int from, int low, int high) {
     std::vector<int> order;
@@ -85,7 +105,8 @@ LightVolume::LightVolume(std::span<const Occluder> occluders, std::span<const La
 
     findOpenness();
     fillSolidCells(grid_);
-    for (const Lamp& lamp : lamps) lamps_.push_back(trace(lamp));
+    lamps_.resize(lamps.size());
+    inParallel(0, static_cast<int>(lamps.size()), [&](int i) { lamps_[i] = trace(lamps[i]); });
 }
 
 void LightVolume::layOut(const Bounds& bounds) {
@@ -93,16 +114,19 @@ void LightVolume::layOut(const Bounds& bounds) {
     for (cellSize_ = kFinestCell;; cellSize_ *= kCoarser) {
         origin_ = (floor(bounds.low / cellSize_) - static_cast<float>(kMargin)) * cellSize_;
         grid_.high = cellOf(bounds.high) + 1 + kMargin;
+        // A software rasteriser would compile every shader anew for a texture whose side is a power of two.
+        for (int axis = 0; axis < 3; ++axis)
+            if (std::has_single_bit(static_cast<unsigned>(grid_.high[axis]))) ++grid_.high[axis];
         if (all(lessThanEqual(grid_.high, ivec3(kMostCellsAcross))) && grid_.count() <= kMostCells) break;
     }
     opacity_.assign(grid_.count(), 0);
     light_.assign(grid_.count(), {0, 0, 0, 255});
-    direction_.reserve(grid_.count());
-    forEachCell(grid_, [&](ivec3 cell) {
+    direction_.resize(grid_.count());
+    forEachCellInParallel(grid_, [&](ivec3 cell) {
         constexpr float kPatchMetres = 2.7f;
         const Vec3 at = Vec3(cell) * (cellSize_ / kPatchMetres);
-        direction_.emplace_back(128, 128, 128,
-                                toByte(tilingNoise(at.x + at.y, at.z + at.y, kMostCellsAcross, 1)));
+        direction_[grid_.indexOf(cell)] = {
+            128, 128, 128, toByte(tilingNoise(at.x + at.y, at.z + at.y, kMostCellsAcross, 1))};
     });
 }
 
@@ -149,7 +173,7 @@ void LightVolume::findOpenness() {
     for (int axis = 0; axis < 3; ++axis) {
         Region starts = grid_;
         starts.high[axis] = 1;
-        forEachCell(starts, [&](ivec3 start) {
+        forEachCellInParallel(starts, [&](ivec3 start) {
             auto at = static_cast<ptrdiff_t>(grid_.indexOf(start));
             for (const ptrdiff_t step : {strides[axis], -strides[axis]}) {
                 float shade = 0.0f;
@@ -238,8 +262,7 @@ Region LightVolume::shine(std::span<const Lamp> lamps) {
         if (std::exchange(traced.on, on) != on) changed = joined(changed, traced.region);
     }
     if (changed.isEmpty()) return {};
-    for (int z = changed.low.z; z < changed.high.z; ++z)
-        sumSlice({{changed.low.x, changed.low.y, z}, {changed.high.x, changed.high.y, z + 1}});
+    forEachSlice(changed, 2, [this](const Region& slice) { sumSlice(slice); });
     changed = overlap(grid_, {changed.low - 1, changed.high + 1});
     fillSolidCells(changed);
     return changed;
@@ -277,7 +300,7 @@ void LightVolume::fillSolidCells(const Region& region) {
     // Look-ups beside a wall blend its cells in. Giving those the darker of their sides lets no light
     // through.
     const auto brightness = [&](size_t index) { return light_[index].r + light_[index].g + light_[index].b; };
-    forEachCell(region, [&](ivec3 cell) {
+    forEachCellInParallel(region, [&](ivec3 cell) {
         const size_t index = grid_.indexOf(cell);
         if (opacity_[index] != kSolid) return;
         std::optional<size_t> darkest;

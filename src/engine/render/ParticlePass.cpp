@@ -177,6 +177,16 @@ void ParticlePass::draw(const RenderScene& scene, std::span<const DrawItem> item
     drawQuads(small, 1, view, targets);
 }
 
+void ParticlePass::rehearse(const View& view, const FrameTargets& targets) {
+    const ParticleQuad ahead{view.eye() + Vec3(view.pose[2]),
+                             view.pose[0],
+                             view.pose[1],
+                             Vec4(1.0f),
+                             ParticleShape::Soft,
+                             kCrispEdge};
+    drawShrunk({&ahead, 1}, kMostShrink, view, targets);
+}
+
 void ParticlePass::drawShrunk(std::span<const ParticleQuad> quads, int shrink, const View& view,
                               const FrameTargets& targets) {
     if (const glm::ivec2 largest = (view.size + 1) / 2; shrunk_.texture.size() != largest)

@@ -19,6 +19,8 @@ public:
 
     void draw(const RenderScene& scene, std::span<const DrawItem> items, const View& view,
               const Lighting& lighting, const FrameTargets& targets);
+    /// See Pipeline::rehearse().
+    void rehearse(const View& view, const FrameTargets& targets);
 
 private:
     /// Into what is bound, which has one pixel for `shrink` by `shrink` of the frame's.

@@ -1,6 +1,7 @@
 #include "engine/render/Patterns.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/Parallel.h"
 #include "engine/render/ParticleSystem.h"
 
 // The numbers in this file are brush strokes: each was chosen by eye, for the one place where it stands.
@@ -43,17 +44,19 @@ Vec2 centreOf(int x, int y, int size) {
 /// One texel of fractal noise for each of a pattern's, computed once for all of them.
 class NoiseField {
 public:
-    NoiseField(int period, int octaves, std::uint32_t seed) {
-        for (int y = 0; y < kPatternSize; ++y)
+    NoiseField(int period, int octaves, std::uint32_t seed) : values_(size_t{kPatternSize} * kPatternSize) {
+        inParallel(0, kPatternSize, [&](int y) {
             for (int x = 0; x < kPatternSize; ++x)
-                values_.push_back(fractal(centreOf(x, y, kPatternSize), period, octaves, seed));
+                values_[indexOf(x, y)] = fractal(centreOf(x, y, kPatternSize), period, octaves, seed);
+        });
     }
-    float operator()(int x, int y) const {
-        return values_[static_cast<size_t>((y & (kPatternSize - 1)) * kPatternSize +
-                                           (x & (kPatternSize - 1)))];
-    }
+    float operator()(int x, int y) const { return values_[indexOf(x, y)]; }
 
 private:
+    static size_t indexOf(int x, int y) {
+        return static_cast<size_t>((y & (kPatternSize - 1)) * kPatternSize + (x & (kPatternSize - 1)));
+    }
+
     std::vector<float> values_;
 };
 
@@ -228,11 +231,13 @@ float specksAt(Vec2 uv) {
 template <class Paint>
 TextureLayers paintLayers(int size, size_t count, Paint paint) {
     TextureLayers layers{size, static_cast<int>(count), {}};
-    layers.texels.reserve(count * static_cast<size_t>(size * size) * paint(0, 0, 0).size());
-    for (int layer = 0; layer < layers.count; ++layer)
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x)
-                for (const float channel : paint(layer, x, y)) layers.texels.push_back(toByte(channel));
+    const size_t rowBytes = static_cast<size_t>(size) * paint(0, 0, 0).size();
+    layers.texels.resize(count * static_cast<size_t>(size) * rowBytes);
+    inParallel(0, layers.count * size, [&](int row) {
+        std::uint8_t* texel = &layers.texels[static_cast<size_t>(row) * rowBytes];
+        for (int x = 0; x < size; ++x)
+            for (const float channel : paint(row / size, x, row % size)) *texel++ = toByte(channel);
+    });
     return layers;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/render/Pipeline.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/math/Noise.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/World.h"
 
@@ -59,8 +61,7 @@ void Pipeline::drawFrame(const Camera* camera, Overlay& overlay, const gl::Frame
     const Lighting lighting =
         Lighting::of(scene_, bakedLight_, world_.time().now, camera ? camera->position() : kZero);
     drawTextureCameras(lighting);
-    overlay.prepare();
-    if (camera) drawMainCamera(*camera, lighting, overlay);
+    camera ? drawMainCamera(*camera, lighting, overlay) : overlay.prepare();
 
     screen.bind();
     if (camera) {
@@ -107,6 +108,7 @@ void Pipeline::drawMainCamera(const Camera& camera, const Lighting& lighting, Ov
         targets_.emplace(size);
     }
     const View view = viewOf(camera);
+    rehearse(view, lighting);
     const std::vector<DrawItem> items = drawSurfaces(camera, view, lighting, *targets_);
     if (!view.isOrthographic()) {
         if (const auto* occlusion = effectOn<AmbientOcclusion>(camera))
@@ -116,16 +118,48 @@ void Pipeline::drawMainCamera(const Camera& camera, const Lighting& lighting, Ov
             effects_.drawFog(*fog, world_.time().now, view, *targets_);
     }
     highlights_.draw(scene_, view, camera.outlinedLayers, geometry_, *targets_);
+    // The interface is laid out while the scene is being shaded.
+    glFlush();
+    overlay.prepare();
     targets_->withDepth.bind();
     overlay.drawInWorld(view);
     surfaces_.drawFading(view, lighting, items);
     if (const auto* post = effectOn<PostEffect>(camera)) effects_.drawPost(*post, view, *targets_);
 }
 
+void Pipeline::rehearse(const View& view, const Lighting& lighting) {
+    enum : size_t {
+        kFirstFrame,
+        kParticles,
+        kHighlights,
+        kEffects,
+        kIcons,
+        kSurfaces,
+        kDone = kSurfaces + SurfacePass::kVariants
+    };
+    const size_t step = framesDrawn_++;
+    if (step == kFirstFrame || step >= kDone) return;
+    const Asset<Model> box = world_.assets().loadInPlace<Model>(parseYaml("{box: 1}", "rehearsal"));
+    targets_->withDepth.bind();
+    switch (step) {
+        case kParticles: return particles_.rehearse(view, *targets_);
+        case kHighlights: return highlights_.rehearse(geometry_.itemOf(box), view, *targets_);
+        case kEffects: return effects_.rehearse(view, *targets_);
+        case kIcons: icon(box); return;
+        default: return surfaces_.rehearse(step - kSurfaces, geometry_.itemOf(box), view, lighting);
+    }
+}
+
 void Pipeline::forgetScene() {
     geometry_.clear();
     bakedLight_ = BakedLight();
     cameraTargets_.clear();
+}
+
+const gl::Target& Pipeline::hiddenScreen() {
+    if (const glm::ivec2 size = world_.display().size; hiddenScreen_.texture.size() != size)
+        hiddenScreen_ = gl::Target(size);
+    return hiddenScreen_;
 }
 
 const gl::Texture& Pipeline::icon(const Asset<Model>& model) {

@@ -24,6 +24,8 @@ public:
     void drawFrame(const Camera* camera, Overlay& overlay, const gl::Framebuffer& screen);
     void forgetScene();
 
+    /// Stands in for the window, at the size of the display.
+    const gl::Target& hiddenScreen();
     Studio& studio() { return studio_; }
     const gl::Texture& icon(const Asset<Model>& model);
     const gl::Texture* textureOf(const Camera& camera) const;
@@ -39,6 +41,9 @@ private:
                                        const FrameTargets& targets);
     void drawTextureCameras(const Lighting& lighting);
     void drawMainCamera(const Camera& camera, const Lighting& lighting, Overlay& overlay);
+    /// Drivers finish compiling a shader when it first draws, which would stall the first shot or the first
+    /// blast. So each of the program's early frames, but the very first, tries one out before it is cleared.
+    void rehearse(const View& view, const Lighting& lighting);
 
     World& world_;
     const RenderScene& scene_;
@@ -50,9 +55,11 @@ private:
     EffectPass effects_;
     Studio studio_;
     gl::Program present_;
+    gl::Target hiddenScreen_;
     std::optional<FrameTargets> targets_;
     std::map<const Camera*, FrameTargets> cameraTargets_;
     std::map<const Model*, Icon> icons_;
+    size_t framesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -46,14 +46,17 @@ void keepFreedMemory() {
 Picture readPicture(const gl::Target& target) {
     const glm::ivec2 size = target.texture.size();
     const auto rowBytes = static_cast<ptrdiff_t>(size.x) * kChannels;
-    const auto bottomUp = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<size_t>(rowBytes * size.y));
+    const auto bottomUp =
+        std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<size_t>(rowBytes * size.y));
     target.framebuffer.bind();
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.get());
-    if (const GLenum error = glGetError(); error != GL_NO_ERROR) log::error("drawing raised GL error ", error);
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+        log::error("drawing raised GL error ", error);
     Picture picture{size};
     picture.rgba.reserve(static_cast<size_t>(rowBytes * size.y));
     for (int y = size.y; y > 0; --y)
-        picture.rgba.insert(picture.rgba.end(), bottomUp.get() + rowBytes * (y - 1), bottomUp.get() + rowBytes * y);
+        picture.rgba.insert(picture.rgba.end(), bottomUp.get() + rowBytes * (y - 1),
+                            bottomUp.get() + rowBytes * y);
     return picture;
 }
 
@@ -109,7 +112,7 @@ void Renderer::draw() {
 
 Picture Renderer::capture() {
     Pipeline& passes = pipeline();
-    const gl::Target screen(world().display().size);
+    const gl::Target& screen = passes.hiddenScreen();
     passes.drawFrame(mainCamera().get(), *overlay_, screen.framebuffer);
     return readPicture(screen);
 }

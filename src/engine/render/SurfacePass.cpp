@@ -17,12 +17,10 @@ constexpr std::array<size_t, 4> kLiveLampCounts{0, 1, 2, 4};
 /// Metres across. Anything movable and smaller takes the baked light from one point.
 constexpr float kLargestLitAsOne = 3.0f;
 constexpr float kLowestProbe = 0.5f;  // metres above the ground
-/// Floors and walls are sorted as this many metres further off, to be drawn after what stands on them.
-constexpr float kBackdropDelay = 7.0f;
-constexpr float kCloseUp = 4.5f;  // metres
 
-constexpr gl::State kSolidState{.depth = gl::Depth::TestAndWrite, .cullBackFaces = true};
-constexpr gl::State kClearState{.blend = gl::Blend::Alpha, .depth = gl::Depth::Test, .cullBackFaces = true};
+constexpr gl::State kDepthState{.depth = gl::Depth::TestAndWrite, .cullBackFaces = true, .writeColor = false};
+/// Solids are blended too, to no effect: a software rasteriser compiles each shader anew for each state.
+constexpr gl::State kPaintState{.blend = gl::Blend::Alpha, .depth = gl::Depth::Test, .cullBackFaces = true};
 
 gl::Texture makePatterns() {
     const TextureLayers layers = paintPatterns();
@@ -35,34 +33,44 @@ gl::Texture makePatterns() {
                        layers.texels.data());
 }
 
-/// Those in view, in the order that lets the depth test spare most hidden pixels their shading.
-std::vector<const DrawItem*> nearToFar(std::span<const DrawItem> items, const View& view) {
+std::vector<const DrawItem*> inView(std::span<const DrawItem> items, const View& view) {
     const Frustum frustum(view.viewProjection);
     std::vector<const DrawItem*> shown;
     for (const DrawItem& item : items)
         if (item.presence > 0.0f && frustum.touches(item.bounds)) shown.push_back(&item);
-    std::ranges::stable_sort(shown, {}, [&](const DrawItem* item) {
-        return item->bounds.distanceTo(view.eye()) + (item->castsShadow ? 0.0f : kBackdropDelay);
-    });
     return shown;
+}
+
+void sortFarToNear(std::vector<const DrawItem*>& items, const View& view) {
+    std::ranges::stable_sort(items, std::greater(), [&](const DrawItem* item) {
+        return distance(item->bounds.centre(), view.eye());
+    });
 }
 
 }  // namespace
 
-SurfacePass::Variant::Variant(const Assets& assets, Detail detail, size_t lamps)
-    : detail(detail),
-      lamps(lamps),
-      program(assets, "surface", "surface",
-              concat("#define DETAIL ", static_cast<int>(detail), "\n#define LAMPS ", lamps, "\n")) {}
-
 SurfacePass::SurfacePass(const Assets& assets)
-    : shadow_(assets, "silhouette", "shadow"),
+    : assets_(assets),
+      depthOnly_(assets, "silhouette", "depth_only"),
       patterns_(makePatterns()),
       shadowMap_(glm::ivec2(kShadowTexels), {.format = gl::Format::Depth, .compare = true}),
       shadowTarget_(nullptr, &shadowMap_) {
     gl::clear({});
-    for (const Detail detail : {Detail::Plain, Detail::Patterned, Detail::LitPerPixel, Detail::Shadowed})
-        for (const size_t lamps : kLiveLampCounts) variants_.emplace_back(assets, detail, lamps);
+}
+
+const gl::Program& SurfacePass::variant(Detail detail, size_t lamps) {
+    if (const auto known = variants_.find({detail, lamps}); known != variants_.end()) return known->second;
+    const std::string defines =
+        concat("#define DETAIL ", static_cast<int>(detail), "\n#define LAMPS ", lamps, "\n");
+    return variants_.try_emplace({detail, lamps}, assets_, "surface", "surface", defines).first->second;
+}
+
+void SurfacePass::rehearse(size_t number, const DrawItem& item, const View& view, const Lighting& lighting) {
+    const gl::Program& program = variant(static_cast<Detail>(number / kLiveLampCounts.size()),
+                                         kLiveLampCounts[number % kLiveLampCounts.size()]);
+    gl::apply(kPaintState);
+    setFrame(program, view, lighting);
+    item.draw(program, 0, item.solidIndices);
 }
 
 void SurfacePass::aimShadows(const View& view, const Atmosphere& atmosphere) {
@@ -76,19 +84,23 @@ void SurfacePass::aimShadows(const View& view, const Atmosphere& atmosphere) {
     shadowProjection_ = glm::ortho(low.x, high.x, low.y, high.y, low.z, high.z) * mat4_cast(toLight);
 }
 
+void SurfacePass::beginDepth(const Mat4& viewProjection) const {
+    gl::apply(kDepthState);
+    depthOnly_.use();
+    depthOnly_.set("uViewProjection", viewProjection);
+}
+
 void SurfacePass::drawShadows(std::span<const DrawItem> items) const {
     shadowTarget_.bind();
     gl::clear({});
-    gl::apply(kSolidState);
-    shadow_.use();
-    shadow_.set("uViewProjection", shadowProjection_);
+    beginDepth(shadowProjection_);
     const Frustum covered(shadowProjection_);
     for (const DrawItem& item : items) {
         if (!item.castsShadow || item.solidIndices == 0 || !covered.touches(item.bounds)) continue;
         if (item.coarseIndices > 0) {
-            item.draw(shadow_, item.solidIndices + item.clearIndices, item.coarseIndices);
+            item.draw(depthOnly_, item.solidIndices + item.clearIndices, item.coarseIndices);
         } else {
-            item.draw(shadow_, 0, item.solidIndices);
+            item.draw(depthOnly_, 0, item.solidIndices);
         }
     }
 }
@@ -102,69 +114,48 @@ SurfacePass::Detail SurfacePass::detailOf(const DrawItem& item) {
 
 void SurfacePass::draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items,
                        const gl::Framebuffer& target) {
-    std::vector<const DrawItem*> shown = nearToFar(items, view);
+    std::vector<const DrawItem*> shown = inView(items, view);
     std::erase_if(shown, [](const DrawItem* item) { return item->presence < 1.0f; });
     const auto drawRange = [&](const DrawItem& item, Detail detail, size_t from, size_t to) {
         if (to > from) item.draw(programFor(item, detail, view, lighting), from, to - from);
     };
-    const auto isCloseUp = [&](const DrawItem& item) {
-        return item.bounds.distanceTo(view.eye()) < kCloseUp;
-    };
 
     aimShadows(view, lighting.atmosphere);
     target.bind();
-    gl::apply(kSolidState);
-    for (const Variant& variant : variants_) {
-        setFrame(variant.program, view, lighting);
-        // Drivers finish compiling at the first draw. A triangle of no size gets that over with before the
-        // first shot is fired.
-        if (!warmedUp_) gl::drawScreen();
-    }
-    warmedUp_ = true;
+    framed_.clear();
 
-    // First what has many pixels and needs no shadow map. A software rasteriser's threads shade that while
-    // this one sets up the many small triangles of the shadows and the crowd. Floors, which hide nothing, go
-    // last.
-    for (const DrawItem* item : shown) {
-        drawRange(*item, Detail::LitPerPixel, 0, item->steepIndices);
-        if (detailOf(*item) != Detail::Shadowed && isCloseUp(*item))
-            drawRange(*item, detailOf(*item), 0, item->solidIndices);
-    }
+    // A pixel's depth costs a twentieth of its colour, so all depths come first and each pixel is shaded
+    // once.
+    beginDepth(view.viewProjection);
+    for (const DrawItem* item : shown) item->draw(depthOnly_, 0, item->solidIndices);
+
+    // Then what has many pixels and needs no shadow map. A software rasteriser's threads shade that while
+    // this one sets up the many small triangles of the shadows and the crowd.
+    gl::apply(kPaintState);
+    for (const DrawItem* item : shown) drawRange(*item, Detail::LitPerPixel, 0, item->steepIndices);
     glFlush();
     if (!view.isOrthographic()) drawShadows(items);
     target.bind();
+    gl::apply(kPaintState);
     for (const DrawItem* item : shown)
-        if (detailOf(*item) != Detail::Shadowed && !isCloseUp(*item))
-            drawRange(*item, detailOf(*item), 0, item->solidIndices);
-    for (const DrawItem* item : shown)
-        if (detailOf(*item) == Detail::Shadowed)
-            drawRange(*item, Detail::Shadowed, item->steepIndices, item->solidIndices);
+        drawRange(*item, detailOf(*item), item->steepIndices, item->solidIndices);
 
     std::erase_if(shown, [](const DrawItem* item) { return item->clearIndices == 0; });
-    std::ranges::stable_sort(shown, std::greater(), [&](const DrawItem* item) {
-        return distance(item->bounds.centre(), view.eye());
-    });
-    gl::apply(kClearState);
+    sortFarToNear(shown, view);
     for (const DrawItem* item : shown)
         drawRange(*item, detailOf(*item), item->solidIndices, item->solidIndices + item->clearIndices);
 }
 
-void SurfacePass::drawFading(const View& view, const Lighting& lighting,
-                             std::span<const DrawItem> items) const {
-    std::vector<const DrawItem*> shown = nearToFar(items, view);
-    std::ranges::reverse(shown);
+void SurfacePass::drawFading(const View& view, const Lighting& lighting, std::span<const DrawItem> items) {
+    framed_.clear();
+    std::vector<const DrawItem*> shown = inView(items, view);
+    std::erase_if(shown, [](const DrawItem* item) { return item->presence >= 1.0f; });
+    sortFarToNear(shown, view);
     for (const DrawItem* item : shown) {
-        if (item->presence >= 1.0f) continue;
-        // Its depth goes first, so that only its outermost skin shows. The offset allows for the two
-        // programs' rounding.
-        gl::apply({.depth = gl::Depth::TestAndWrite, .cullBackFaces = true, .writeColor = false});
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.0f, 16.0f);
-        shadow_.use();
-        shadow_.set("uViewProjection", view.viewProjection);
-        item->draw(shadow_, 0, item->solidIndices);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        gl::apply(kClearState);
+        // Its depth goes first, so that only its outermost skin shows.
+        beginDepth(view.viewProjection);
+        item->draw(depthOnly_, 0, item->solidIndices);
+        gl::apply(kPaintState);
         item->draw(programFor(*item, detailOf(*item), view, lighting), 0,
                    item->solidIndices + item->clearIndices);
     }
@@ -197,19 +188,17 @@ void SurfacePass::setFrame(const gl::Program& program, const View& view, const L
 }
 
 const gl::Program& SurfacePass::programFor(const DrawItem& item, Detail detail, const View& view,
-                                           const Lighting& lighting) const {
+                                           const Lighting& lighting) {
     std::vector<Lamp> lamps = lighting.liveLampsOn(item.bounds);
-    const Variant& variant = *std::ranges::find_if(variants_, [&](const Variant& each) {
-        return each.detail == detail && each.lamps >= std::min(lamps.size(), kLiveLampCounts.back());
-    });
-    lamps.resize(variant.lamps);
+    lamps.resize(*std::ranges::lower_bound(kLiveLampCounts, std::min(lamps.size(), kLiveLampCounts.back())));
     std::vector<Vec4> packed;
     for (const Lamp& lamp : lamps) {
         packed.insert(packed.end(), {Vec4(lamp.position - view.eye(), 1.0f / (lamp.range * lamp.range)),
                                      Vec4(lamp.color, 0.0f)});
     }
 
-    const gl::Program& program = variant.program;
+    const gl::Program& program = variant(detail, lamps.size());
+    if (framed_.insert(&program).second) setFrame(program, view, lighting);
     program.use();
     program.set("uLamps", packed);
     if (!lamps.empty()) program.set("uFirstCone", lamps.front().cone);

@@ -2,7 +2,8 @@
 
 // Private to the render folder.
 
-#include <deque>
+#include <map>
+#include <set>
 #include <span>
 
 #include "engine/render/Geometry.h"
@@ -21,7 +22,11 @@ public:
               const gl::Framebuffer& target);
     /// The bodies that draw() left out for being partly gone, into what is bound. They must come after
     /// everything that is to show through them.
-    void drawFading(const View& view, const Lighting& lighting, std::span<const DrawItem> items) const;
+    void drawFading(const View& view, const Lighting& lighting, std::span<const DrawItem> items);
+
+    static constexpr size_t kVariants = 16;
+    /// Draws `item` with the shader of that number, into what is bound; see Pipeline::rehearse().
+    void rehearse(size_t number, const DrawItem& item, const View& view, const Lighting& lighting);
 
 private:
     /// Each costs more than the one before; assets/shaders/surface.frag knows them by number.
@@ -29,24 +34,20 @@ private:
 
     /// A software rasteriser runs every line of a shader for every pixel, so each item gets one cut to its
     /// needs.
-    struct Variant {
-        Variant(const Assets& assets, Detail detail, size_t lamps);
-
-        Detail detail;
-        size_t lamps;
-        gl::Program program;
-    };
+    const gl::Program& variant(Detail detail, size_t lamps);
 
     void aimShadows(const View& view, const Atmosphere& atmosphere);
+    void beginDepth(const Mat4& viewProjection) const;
     void drawShadows(std::span<const DrawItem> items) const;
     void setFrame(const gl::Program& program, const View& view, const Lighting& lighting) const;
     const gl::Program& programFor(const DrawItem& item, Detail detail, const View& view,
-                                  const Lighting& lighting) const;
+                                  const Lighting& lighting);
     static Detail detailOf(const DrawItem& item);
 
-    std::deque<Variant> variants_;  ///< the cheapest first
-    bool warmedUp_ = false;
-    gl::Program shadow_;
+    const Assets& assets_;
+    std::map<std::pair<Detail, size_t>, gl::Program> variants_;
+    std::set<const gl::Program*> framed_;  ///< those that have had setFrame() for the view being drawn
+    gl::Program depthOnly_;
     gl::Texture patterns_;
     gl::Texture shadowMap_;
     gl::Framebuffer shadowTarget_;

@@ -126,10 +126,7 @@ public:
     /// The animator on this object is about to solve its look-at and IK goals.
     virtual void onAnimatorIK() {}
     virtual void onCollisionEnter(const Collision& /*collision*/) {}
-    virtual void onCollisionStay(const Collision& /*collision*/) {}
-    virtual void onCollisionExit(const Collision& /*collision*/) {}
     virtual void onTriggerEnter(Collider& /*other*/) {}
-    virtual void onTriggerStay(Collider& /*other*/) {}
     virtual void onTriggerExit(Collider& /*other*/) {}
 
     /// Runs `callback` as one of this component's: a failure in it is logged under the component's name

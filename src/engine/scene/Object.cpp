@@ -268,7 +268,9 @@ void Object::invalidatePose() {
     // Everything below a stale object is stale already.
     if (std::exchange(poseIsStale_, true)) return;
     for (Component* watcher : poseWatchers_) watcher->onPoseChanged();
-    for (Object* child : children_) child->invalidatePose();
+    for (Object* child : children_) {
+        if (!child->poseIsStale_) child->invalidatePose();
+    }
 }
 
 Object::Pose Object::localDrawPose() const {

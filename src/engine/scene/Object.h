@@ -215,6 +215,16 @@ private:
     void propagateActive(std::vector<Ref<Component>>& affected);
     void announceNewAncestors();
 
+    // What a move touches in every object below it lies together, at the front.
+    mutable bool poseIsStale_ = true;
+    std::vector<Object*> children_;
+    std::vector<Component*> poseWatchers_;
+    Object* parent_ = nullptr;
+    Vec3 localPosition_ = kZero;
+    Quat localRotation_ = kNoRotation;
+    Vec3 localScale_ = kOne;
+    mutable Pose worldPose_;
+
     World& world_;
     std::string name_;
     std::string tag_{kUntagged};
@@ -222,18 +232,8 @@ private:
     bool switchedOn_ = true;
     bool active_ = false;
     bool dying_ = false;
-
-    Object* parent_ = nullptr;
-    std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    std::vector<Component*> poseWatchers_;
     std::size_t ownerIndex_ = 0;  ///< where the world keeps it
-
-    Vec3 localPosition_ = kZero;
-    Quat localRotation_ = kNoRotation;
-    Vec3 localScale_ = kOne;
-    mutable Pose worldPose_;
-    mutable bool poseIsStale_ = true;
 
     BeforeStep<Vec3> positionBeforeStep_;
     BeforeStep<Quat> rotationBeforeStep_;

@@ -11,7 +11,6 @@ using testing::IsEmpty;
 class TouchLog : public Component {
 public:
     std::vector<std::string> events;
-    int stays = 0;
     Collision lastCollision;
     std::function<void(const Collision&)> whenHit;
 
@@ -20,12 +19,7 @@ public:
         lastCollision = collision;
         if (whenHit) whenHit(collision);
     }
-    void onCollisionStay(const Collision& /*collision*/) override { ++stays; }
-    void onCollisionExit(const Collision& collision) override {
-        events.push_back("part " + collision.object().name());
-    }
     void onTriggerEnter(Collider& other) override { events.push_back("enter " + other.object().name()); }
-    void onTriggerStay(Collider& /*other*/) override { ++stays; }
     void onTriggerExit(Collider& other) override { events.push_back("leave " + other.object().name()); }
 };
 REGISTER_COMPONENT(TouchLog);
@@ -37,20 +31,19 @@ protected:
     }
 };
 
-TEST_F(Touches, AContactBeginsOnceLastsThroughRestAndEnds) {
+TEST_F(Touches, AContactBeginsOnceLastsThroughRestAndCanBeginAgain) {
     loadScene(R"(
 Ground: {extends: TestGround, components: {TouchLog: {}}}
 Crate: {extends: TestCrate, position: [2, 0.5, 0], components: {TouchLog: {}}})");
     wait(3);
     EXPECT_THAT(take("Crate"), ElementsAre("hit Ground"));
     EXPECT_THAT(take("Ground"), ElementsAre("hit Crate"));
-    EXPECT_GT(get<TouchLog>("Crate").stays, 100);
     EXPECT_THAT(get<TouchLog>("Crate").lastCollision.normal, IsNear(kUp, 0.01f));
     EXPECT_THAT(get<TouchLog>("Ground").lastCollision.normal, IsNear(-kUp, 0.01f));
     EXPECT_THAT(get<TouchLog>("Crate").lastCollision.point, IsNear(Vec3(2, 0, 0), 0.4f));
     body("Crate").setVelocity(kUp * 5.0f);
-    steps(5);
-    EXPECT_THAT(take("Crate"), ElementsAre("part Ground"));
+    wait(3);
+    EXPECT_THAT(take("Crate"), ElementsAre("hit Ground"));
 }
 
 TEST_F(Touches, ABladeSwitchedOnInsideAHitBoxStrikesItButNotItsBearer) {

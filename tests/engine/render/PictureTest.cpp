@@ -76,6 +76,42 @@ Crate: {position: [4, 2, 0], components: {MeshRenderer: {model: {box: [1, 0.1, 1
     EXPECT_LT(brightnessAt({4, 0, 2}), brightnessAt({4, 0, -2}) - 0.1f);
 }
 
+TEST_F(PictureTest, BodiesFadeBetweenTheCameraAndItsSubjectAndAgainstTheLens) {
+    const auto body = [](std::string_view name, std::string_view color) {
+        return concat(name, ": {children: {Trunk: {}}, components: {SkinnedMeshRenderer: {model: ",
+                      "{box: [0.5, 1.8, 0.3], base: 0, bone: Trunk, material: Glow, color: '", color,
+                      "'}}}}\n");
+    };
+    loadScene(concat("Eye: {position: [0, 1.5, -2], components: {Camera: {subject: Hero}}}\n",
+                     body("Hero", "#0000ff"), body("Stranger", "#ff0000")));
+    const auto rednessWithStrangerAt = [&](float z) {
+        object("Stranger").setPosition({0.6f, 0, z});
+        return colorAt({0.6f, 1.5f, z}).r;
+    };
+    EXPECT_GT(rednessWithStrangerAt(0.0f), 0.9f);
+    EXPECT_NEAR(rednessWithStrangerAt(-0.3f), 0.5f, 0.1f);
+    EXPECT_LT(rednessWithStrangerAt(-1.0f), 0.1f);
+
+    EXPECT_GT(colorAt({0, 1.5f, 0}).b, 0.9f);
+    object("Eye").setPosition({0, 1.5f, -0.26f});
+    EXPECT_LT(colorAt({0, 1.5f, 0}).b, 0.2f);
+}
+
+TEST_F(PictureTest, ThickSmokeCoversWhatIsBehindItButNotWhatIsInFront) {
+    loadScene(R"(
+Eye: {components: {Camera: {}}}
+Post: {position: [0, 0.5, 2], components: {MeshRenderer: {model: {box: 0.4, material: Glow, color: "#0000ff"}}}}
+Smoke:
+  position: [1, 1, 5]
+  components:
+    ParticleSystem: {effect: {emitters: [{shape: disc, burst: 40, life: 9, size: 4, colors: ["#ff0000"], glow: 0.5}]}}
+)");
+    wait(0.2f);
+    EXPECT_TRUE(isRed(colorAt({1.5f, 1.5f, 5})));
+    EXPECT_FALSE(isRed(colorAt({-1.5f, -1, 5})));
+    EXPECT_LT(colorAt({0, 0.5f, 2}).r, 0.1f);
+}
+
 TEST_F(PictureTest, ChangesToARendererShowWhetherOrNotItIsBatched) {
     for (const std::string_view baked : {"true", "false"}) {
         SCOPED_TRACE(baked);
