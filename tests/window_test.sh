@@ -48,11 +48,18 @@ start() {
     eventually "no window opened" find_window
 }
 
-# click OBJECT WIDTH HEIGHT: playtest knows where the main menu puts it in a window of that size.
-click() {
+# point_of OBJECT WIDTH HEIGHT: playtest knows where the main menu puts it in a window of that size.
+point_of() {
     local x y
     read -r x y < <(echo "center $1" | "$build/playtest" --size "$2x$3" | tr -c '0-9\n' ' ')
-    xdotool mousemove --window "$window" "$x" $(($3 - 1 - y)) click 1
+    echo "$x $(($3 - 1 - y))"
+}
+
+# ends_on_click X Y: made to be repeated, since a slow build may still be loading when the first click comes.
+ends_on_click() {
+    has_ended && return
+    xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null
+    false
 }
 
 refuses Usage "$build/varnholm" --size huge
@@ -64,8 +71,8 @@ for mode in desktop touch; do
     xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1024 768
     sleep 1
     has_ended && fail "the game ended by itself in $mode mode"
-    click CanvasMainMenu/ButtonExit 1024 768
-    eventually "the exit button did nothing in $mode mode" has_ended
+    point=$(point_of CanvasMainMenu/ButtonExit 1024 768)
+    eventually "the exit button did nothing in $mode mode" ends_on_click $point
     wait "$game" || fail "the game ended with status $?"
     game=
     if grep -qi error log; then fail "the game logged an error"; fi

@@ -71,7 +71,8 @@ protected:
             return;
         }
         EXPECT_NEAR(senses.position().y, 0.0f, 0.2f);
-        EXPECT_TRUE(object(senses.master().isGameOver ? "ButtonPlayerRespawn" : "ImageJoystickMove").isActive());
+        EXPECT_TRUE(
+            object(senses.master().isGameOver ? "ButtonPlayerRespawn" : "ImageJoystickMove").isActive());
     }
 };
 
@@ -80,6 +81,7 @@ TEST_P(DamagedSave, ResumesAndKeepsTheOtherKeys) {
     launch();
     engine::Random random;
     autoplay::makeStartingSave(game(), floors::StorageFloor, 20, random);
+    store().setFloat("CurrentFog1", 10.0f);  // full fog would tie the mind to the day and to the fog's keys
     const Store::Values save = store().values();
     const Store::Values sound = resumeFrom(save);
     ASSERT_EQ(sound.at("todayDate"), Value(20));

@@ -67,13 +67,11 @@ TEST_F(KilledGame, AfterAnyFrameResumesFromTheLastSave) {
         EXPECT_EQ(savedByFile.try_emplace(readStoreFile(), lastSaved).first->second, lastSaved);
     };
 
-    Hall_Master::_instance->currentFog = {};  // or the elevator may be out of use
     setCount(resources::Coins, 1000);
     play("walk DoorC_Storage\ntap ButtonEquip\nwait 3");
     give("Pistol");
-    play(
-        "walk @Elevator\ntap ButtonEquip\ntap ButtonThreeFloor\ntap PanelThreeFloorUI/ButtonYesFloor\nwait "
-        "4");
+    play("walk @Elevator\ntap ButtonEquip");
+    play("tap ButtonThreeFloor\ntap PanelThreeFloorUI/ButtonYesFloor\nwait 4");
     setCount(resources::Coins, 2000);
     play("tap CanvasExit/ButtonExit\nframes 2\ntap ButtonBackToMain\nwait 1\ntap ButtonResume\nwait 3");
     // Nothing of a battle that is left is kept.
