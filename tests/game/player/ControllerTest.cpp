@@ -2,6 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/player/PlayerTest.h"
+#include "game/player/controller/PlayerConfinement.h"
 #include "playtest/Pilot.h"
 
 namespace test {
@@ -196,6 +197,12 @@ TEST_F(ControllerTest, NeitherAVaultNorAHoldNorACrushTakesThePlayerOutOfTheRoom)
     wait(0.5f);
     EXPECT_NEAR(body().position().x, kWallFace - 0.3f, 0.15f);
     player().CallEventStrangledEscape();
+
+    // Between the hurdle and the wall is a gap narrower than the body.
+    play("place Hurdle 19.1 0 0");
+    stand({19.45f, 0, -2});
+    get<Kestrune::PlayerConfinement>("@Player").MoveTowards({19.52f, 0, 0});
+    EXPECT_LT(body().position().z, -0.9f);
 
     stand({0, -1.5f, 0});
     EXPECT_NEAR(body().position().y, 0.0f, 0.02f);

@@ -12,10 +12,13 @@ REGISTER_COMPONENT(PlayerConfinement);
 
 namespace {
 // Metres.
+constexpr float kGirth = 0.27f;  ///< a radius just inside the collider's, so that walking never comes to it
+constexpr float kSkin = 0.005f;  ///< a cast that began in a wall would ignore it
 constexpr float kKneeHeight = 0.4f;
-constexpr float kVaultHeight = 1.1f;  ///< above whatever can be vaulted
-constexpr float kWallMargin = 0.2f;   ///< less than the collider's radius, so that walking never comes to it
+constexpr float kVaultHeight = 1.4f;  ///< clears whatever can be vaulted
 constexpr float kDeepestDip = 0.1f;   ///< a vault bobs this far into the floor
+
+constexpr int kMostSlides = 2;
 }  // namespace
 
 void PlayerConfinement::MoveTowards(Vec3 place) const {
@@ -27,18 +30,27 @@ Sequence PlayerConfinement::CoruCheckSteps() {
         co_await nextStep();
         const Vec3 allowed = StopAtFloor(StopAtWalls(beforeStep, position()));
         if (allowed == position()) continue;
+        const Vec3 back = normalized(allowed - position());
+        Rigidbody& body = *get<Rigidbody>();
+        body.setVelocity(body.velocity() - back * std::min(dot(body.velocity(), back), 0.0f));
         object().setPosition(allowed);
-        get<Rigidbody>()->setVelocity(kZero);
     }
 }
 
+// A ball and not a ray, or the body could be squeezed through a gap that it cannot walk back through.
 Vec3 PlayerConfinement::StopAtWalls(Vec3 from, Vec3 to) const {
-    const Vec3 way = flat(to - from);
-    if (way == kZero) return to;
-    const Vec3 ahead = normalized(way);
-    const float height = states->vaulting ? kVaultHeight : kKneeHeight;
-    const auto wall = physics().raycast(from + kUp * height, ahead, length(way) + kWallMargin, solidMask);
-    return wall ? to - way + ahead * std::max(wall->distance - kWallMargin, 0.0f) : to;
+    const Vec3 lift = kUp * (states->vaulting ? kVaultHeight : kKneeHeight);
+    for (int slide = 0; slide < kMostSlides; ++slide) {
+        const Vec3 way = flat(to - from);
+        if (way == kZero) return to;
+        const auto wall = physics().sphereCast(from + lift, kGirth, normalized(way), length(way), solidMask);
+        if (!wall) return to;
+
+        const Vec3 outwards = normalized(flat(wall->normal));
+        from += normalized(way) * std::max(wall->distance - kSkin, 0.0f);
+        to += outwards * std::max(dot(from - to, outwards) + kSkin, 0.0f);
+    }
+    return from;
 }
 
 Vec3 PlayerConfinement::StopAtFloor(Vec3 place) const {
