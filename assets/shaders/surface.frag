@@ -114,8 +114,10 @@ void main() {
     toGlint = normalize(toLamps + uTowardsSun * (uSunColor.g * 0.3) + 1e-4);
     glintColor += uSunColor * 0.4;
 #endif
-    float glint = max(dot(normal, normalize(toGlint + toEye)), 0.0);
-    glint *= glint, glint *= glint, glint *= glint, glint *= glint, glint *= glint;
+    vec3 halfway = toGlint + toEye;
+    float glint = max(dot(normal, halfway), 0.0);
+    glint *= glint / (dot(halfway, halfway) + 1e-6);
+    glint *= glint, glint *= glint, glint *= glint, glint *= glint;
     float gloss = vFinish.z * (1.0 - dirt) * unshadowed;
     vec3 lit = paint * paint * light + glintColor * (glint * gloss * 0.3);
 

@@ -14,7 +14,8 @@ out vec4 vColor;
 flat out vec4 vRimColor;
 flat out vec4 vOutlineColor;
 flat out vec4 vShape;
-flat out vec3 vShading;
+flat out vec3 vGradient;  // from uv to the way from its start to its rim: a scale in x and y, then an offset
+flat out vec2 vShadow;    // 1 / its reach, opacity
 
 void main() {
     vUv = aUv;
@@ -22,6 +23,10 @@ void main() {
     vRimColor = aRimColor;
     vOutlineColor = aOutlineColor;
     vShape = aShape;
-    vShading = aShading;
+    // A radial gradient ends at the point of the edge that is farthest out: the middle of a corner's arc.
+    vec2 halfSize = max(aShape.xy, 1e-6);
+    float farthest = length(1.0 - (1.0 - sqrt(0.5)) * aShape.z / halfSize);
+    vGradient = vec3(1.0 / (halfSize * farthest), aShading.x) / max(1.0 - aShading.x, 0.001);
+    vShadow = vec2(1.0 / max(aShading.y, 1e-6), aShading.z);
     gl_Position = uToClip * vec4(aPosition, 0.0, 1.0);
 }

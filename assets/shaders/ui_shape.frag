@@ -4,7 +4,8 @@ in vec4 vColor;
 flat in vec4 vRimColor;
 flat in vec4 vOutlineColor;
 flat in vec4 vShape;    // half size, radius, outline
-flat in vec3 vShading;  // rim start, shadow reach, shadow opacity
+flat in vec3 vGradient;
+flat in vec2 vShadow;
 
 out vec4 fragment;
 
@@ -16,9 +17,7 @@ void main() {
     float covered = clamp(0.5 - outside * pixelsPerUnit, 0.0, 1.0);
     float inner = clamp(0.5 - (outside + vShape.w) * pixelsPerUnit, 0.0, 1.0);
 
-    // A radial gradient ends at the point of the edge that is farthest out: the middle of a corner's arc.
-    float farthest = length(1.0 - (1.0 - sqrt(0.5)) * vShape.z / vShape.xy);
-    float rim = clamp((length(vUv / vShape.xy) / farthest - vShading.x) / max(1.0 - vShading.x, 0.001), 0.0, 1.0);
+    float rim = clamp(length(vUv * vGradient.xy) - vGradient.z, 0.0, 1.0);
     vec4 paint = mix(vColor, vRimColor, rim * rim * (3.0 - 2.0 * rim));
     // Dithered, or a dark gradient across the screen shows its few steps as bands.
     float grain = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5;
@@ -26,6 +25,6 @@ void main() {
     vec4 line = vOutlineColor * (covered - inner);
     fragment = line + paint * (covered - line.a);
 
-    float shade = clamp(1.0 - outside / vShading.y, 0.0, 1.0);
-    fragment.a += shade * shade * vShading.z * (1.0 - covered);
+    float shade = clamp(1.0 - outside * vShadow.x, 0.0, 1.0);
+    fragment.a += shade * shade * vShadow.y * (1.0 - covered);
 }

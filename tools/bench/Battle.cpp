@@ -26,8 +26,8 @@ void startOnFloor(playtest::Playtest& game, std::string_view scene) {
     game.frames(3);
     GameManager_Master& hub = *game.object("@GameManager").get<GameManager_Master>();
     hub.isNewGame = false;
-    hub.isResumeStart = false;
-    hub.isUseElevator = true;
+    hub.isResumeStart = scene == game.world().sceneName();
+    hub.isUseElevator = !hub.isResumeStart;
     hub.CallEventStateSave();
     game.world().loadScene(scene);
     game.frames(kArrivalFrames);

@@ -232,6 +232,7 @@ int main(int argc, char** argv) try {
     std::string only;
     CLI::App app("Measures the real game and prints the figures beside their targets.");
     app.add_option("--scene", options.scene, "The floor of the battles");
+    app.add_option("--seed", options.settings.seed, "Each seed gives a different battle");
     app.add_option("--seconds", options.battleSeconds, "How long each battle lasts")
         ->check(CLI::PositiveNumber);
     app.add_option("--picture", options.picture, "Writes the drawn battle's last frame to this PNG file");

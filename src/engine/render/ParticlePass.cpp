@@ -26,8 +26,11 @@ constexpr float kCrispEdge = 0.005f;  // metres over which something that is not
 constexpr float kFadedAt = 0.3f;
 constexpr float kClearAt = 0.9f;
 
-constexpr float kLargeFrom = 0.1f;      // of the picture's height
-constexpr float kScreensOfFill = 0.8f;  // how often the large ones may cover the picture
+constexpr float kLargeFrom = 0.1f;  // of the picture's height
+// How often the large ones may cover the frame, and how much of that again the smaller picture, which must
+// also pay for being enlarged.
+constexpr float kMostScreens = 0.8f;
+constexpr float kMostScreensShrunk = 0.35f;
 constexpr int kMostShrink = 5;
 
 struct Vertex {
@@ -130,7 +133,8 @@ int shrinkFor(std::span<const ParticleQuad> quads, const View& view) {
         const Vec3 size = isLarge(quad, view) ? onScreen(quad, view).size() * 0.5f : kZero;
         screens += size.x * size.y;
     }
-    return clamp(static_cast<int>(std::ceil(std::sqrt(screens / kScreensOfFill))), 1, kMostShrink);
+    if (screens <= kMostScreens) return 1;
+    return std::min(static_cast<int>(std::ceil(std::sqrt(screens / kMostScreensShrunk))), kMostShrink);
 }
 
 gl::Texture makeShapes() {
@@ -142,20 +146,31 @@ gl::Texture makeShapes() {
 }  // namespace
 
 ParticlePass::ParticlePass(const Assets& assets)
-    : program_(assets, "particle"), enlarge_(assets, "screen", "enlarge"), shapes_(makeShapes()) {
+    : program_(assets, "particle"),
+      shade_(assets, "particle", "shade"),
+      enlarge_(assets, "screen", "enlarge"),
+      shapes_(makeShapes()) {
     array_.attach(vertices_, sizeof(Vertex),
                   {{0, 3, GL_FLOAT, offsetof(Vertex, position)},
                    {1, 4, GL_FLOAT, offsetof(Vertex, sprite)},
                    {2, 4, GL_FLOAT, offsetof(Vertex, color)}});
 }
 
-void ParticlePass::draw(const RenderScene& scene, std::span<const DrawItem> items, const View& view,
-                        const Lighting& lighting, const FrameTargets& targets) {
+void ParticlePass::drawShades(std::span<const DrawItem> items, const View& view, const Lighting& lighting) {
+    if (view.isOrthographic()) return;
     std::vector<ParticleQuad> quads;
     for (const DrawItem& item : items)
         if (item.movable && item.castsShadow && item.solidIndices > 0)
             quads.push_back(shadeUnder(item.bounds, view, lighting));
-    const auto shades = std::ssize(quads);
+    gl::apply({.blend = gl::Blend::Premultiplied, .depth = gl::Depth::Test});
+    shade_.use();
+    shade_.set("uViewProjection", view.viewProjection);
+    submit(quads);
+}
+
+void ParticlePass::draw(const RenderScene& scene, const View& view, const Lighting& lighting,
+                        const FrameTargets& targets) {
+    std::vector<ParticleQuad> quads;
     for (const ParticleSystem* system : scene.particleSystems) {
         if (!view.layers.contains(system->object().layer())) continue;
         for (const auto& particle : system->particles())
@@ -163,17 +178,15 @@ void ParticlePass::draw(const RenderScene& scene, std::span<const DrawItem> item
     }
     for (const LineRenderer* line : scene.lines)
         if (view.layers.contains(line->object().layer())) addLine(quads, *line, view);
-    const std::span floating = std::span(quads).subspan(shades);
-    std::ranges::stable_sort(floating, std::greater(),
+    std::ranges::stable_sort(quads, std::greater(),
                              [&](const ParticleQuad& quad) { return dot(quad.centre, Vec3(view.pose[2])); });
 
     targets.colorOnly.bind();
-    const int shrink = shrinkFor(floating, view);
+    const int shrink = shrinkFor(quads, view);
     if (shrink == 1) return drawQuads(quads, 1, view, targets);
-    const auto small = std::ranges::stable_partition(
-        floating, [&](const ParticleQuad& quad) { return isLarge(quad, view); });
-    drawQuads(std::span(quads).first(shades), 1, view, targets);
-    drawShrunk({floating.begin(), small.begin()}, shrink, view, targets);
+    const auto small =
+        std::ranges::stable_partition(quads, [&](const ParticleQuad& quad) { return isLarge(quad, view); });
+    drawShrunk({quads.begin(), small.begin()}, shrink, view, targets);
     drawQuads(small, 1, view, targets);
 }
 
@@ -213,6 +226,17 @@ void ParticlePass::drawShrunk(std::span<const ParticleQuad> quads, int shrink, c
 
 void ParticlePass::drawQuads(std::span<const ParticleQuad> quads, int shrink, const View& view,
                              const FrameTargets& targets) {
+    if (quads.empty()) return;
+    gl::apply({.blend = gl::Blend::Premultiplied});
+    program_.use();
+    program_.set("uViewProjection", view.viewProjection);
+    program_.set("uShapes", 0, shapes_);
+    program_.set("uShrink", static_cast<float>(shrink));
+    targets.offerDepth(program_, view);
+    submit(quads);
+}
+
+void ParticlePass::submit(std::span<const ParticleQuad> quads) {
     constexpr float kFaintest = 0.5f / 255.0f;
     std::vector<Vertex> vertices;
     for (const ParticleQuad& quad : quads) {
@@ -227,12 +251,6 @@ void ParticlePass::drawQuads(std::span<const ParticleQuad> quads, int shrink, co
     }
     if (vertices.empty()) return;
     vertices_.write(vertices);
-    gl::apply({.blend = gl::Blend::Premultiplied});
-    program_.use();
-    program_.set("uViewProjection", view.viewProjection);
-    program_.set("uShapes", 0, shapes_);
-    program_.set("uShrink", static_cast<float>(shrink));
-    targets.offerDepth(program_, view);
     array_.drawVertices(0, vertices.size());
 }
 

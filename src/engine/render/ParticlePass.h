@@ -10,15 +10,16 @@ namespace engine {
 
 struct ParticleQuad;
 
-/// Draws all particles and lines, and a patch of shade under each movable item, far to near. The clouds of a
-/// blast would cover the screen dozens of times over, so then the large ones, which have no detail to lose,
-/// go through a smaller picture.
+/// Draws all particles and lines, far to near. The clouds of a blast would cover the screen dozens of times
+/// over, so then the large ones, which have no detail to lose, go through a smaller picture.
 class ParticlePass {
 public:
     explicit ParticlePass(const Assets& assets);
 
-    void draw(const RenderScene& scene, std::span<const DrawItem> items, const View& view,
-              const Lighting& lighting, const FrameTargets& targets);
+    /// A patch of shade under each movable item, into what is bound, which has depth.
+    void drawShades(std::span<const DrawItem> items, const View& view, const Lighting& lighting);
+    void draw(const RenderScene& scene, const View& view, const Lighting& lighting,
+              const FrameTargets& targets);
     /// See Pipeline::rehearse().
     void rehearse(const View& view, const FrameTargets& targets);
 
@@ -28,8 +29,11 @@ private:
                    const FrameTargets& targets);
     void drawShrunk(std::span<const ParticleQuad> quads, int shrink, const View& view,
                     const FrameTargets& targets);
+    /// With the program in use.
+    void submit(std::span<const ParticleQuad> quads);
 
     gl::Program program_;
+    gl::Program shade_;
     gl::Program enlarge_;
     gl::Texture shapes_;
     gl::Target shrunk_;

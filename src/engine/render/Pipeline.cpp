@@ -87,7 +87,7 @@ std::vector<DrawItem> Pipeline::drawSurfaces(const Camera& camera, const View& v
     targets.withDepth.bind();
     const Color background = camera.background.value_or(air.haze);
     gl::clear(Vec4(background.rgb(), 1.0f) * background.a);
-    surfaces_.draw(view, lighting, items, targets.withDepth);
+    surfaces_.draw(view, lighting, items, targets);
     return items;
 }
 
@@ -110,17 +110,18 @@ void Pipeline::drawMainCamera(const Camera& camera, const Lighting& lighting, Ov
     const View view = viewOf(camera);
     rehearse(view, lighting);
     const std::vector<DrawItem> items = drawSurfaces(camera, view, lighting, *targets_);
+    particles_.drawShades(items, view, lighting);
+    // The interface is laid out while the scene is being shaded.
+    glFlush();
+    overlay.prepare();
     if (!view.isOrthographic()) {
         if (const auto* occlusion = effectOn<AmbientOcclusion>(camera))
             effects_.drawOcclusion(*occlusion, view, *targets_);
-        particles_.draw(scene_, items, view, lighting, *targets_);
+        particles_.draw(scene_, view, lighting, *targets_);
         if (const auto* fog = effectOn<ScreenFog>(camera))
             effects_.drawFog(*fog, world_.time().now, view, *targets_);
     }
     highlights_.draw(scene_, view, camera.outlinedLayers, geometry_, *targets_);
-    // The interface is laid out while the scene is being shaded.
-    glFlush();
-    overlay.prepare();
     targets_->withDepth.bind();
     overlay.drawInWorld(view);
     surfaces_.drawFading(view, lighting, items);

@@ -61,7 +61,7 @@ void Studio::portray(const Asset<Model>& model, std::optional<Vec3> angles, cons
     targets_->withDepth.bind();
     gl::clear({});
     surfaces_.draw(view, {&noLamps_, kAir, rotation * normalized(kTowardsKey), kKeyLight}, {&item, 1},
-                   targets_->withDepth);
+                   *targets_);
 
     target.bind();
     glViewport(corner.x, corner.y, size, size);

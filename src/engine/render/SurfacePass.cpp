@@ -113,7 +113,7 @@ SurfacePass::Detail SurfacePass::detailOf(const DrawItem& item) {
 }
 
 void SurfacePass::draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items,
-                       const gl::Framebuffer& target) {
+                       const FrameTargets& targets) {
     std::vector<const DrawItem*> shown = inView(items, view);
     std::erase_if(shown, [](const DrawItem* item) { return item->presence < 1.0f; });
     const auto drawRange = [&](const DrawItem& item, Detail detail, size_t from, size_t to) {
@@ -121,24 +121,28 @@ void SurfacePass::draw(const View& view, const Lighting& lighting, std::span<con
     };
 
     aimShadows(view, lighting.atmosphere);
-    target.bind();
     framed_.clear();
 
     // A pixel's depth costs a twentieth of its colour, so all depths come first and each pixel is shaded
     // once.
+    targets.depthOnly.bind();
     beginDepth(view.viewProjection);
     for (const DrawItem* item : shown) item->draw(depthOnly_, 0, item->solidIndices);
 
-    // Then what has many pixels and needs no shadow map. A software rasteriser's threads shade that while
-    // this one sets up the many small triangles of the shadows and the crowd.
+    // Then what has many pixels and few triangles: a software rasteriser's threads shade that while this one
+    // sets up the crowd and the shadows. Using the shadow map waits for them, so that comes last.
+    targets.withDepth.bind();
     gl::apply(kPaintState);
     for (const DrawItem* item : shown) drawRange(*item, Detail::LitPerPixel, 0, item->steepIndices);
     glFlush();
+    for (const DrawItem* item : shown)
+        if (detailOf(*item) != Detail::Shadowed) drawRange(*item, detailOf(*item), 0, item->solidIndices);
     if (!view.isOrthographic()) drawShadows(items);
-    target.bind();
+    targets.withDepth.bind();
     gl::apply(kPaintState);
     for (const DrawItem* item : shown)
-        drawRange(*item, detailOf(*item), item->steepIndices, item->solidIndices);
+        if (detailOf(*item) == Detail::Shadowed)
+            drawRange(*item, Detail::Shadowed, item->steepIndices, item->solidIndices);
 
     std::erase_if(shown, [](const DrawItem* item) { return item->clearIndices == 0; });
     sortFarToNear(shown, view);

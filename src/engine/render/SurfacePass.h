@@ -6,9 +6,9 @@
 #include <set>
 #include <span>
 
+#include "engine/render/FrameTargets.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Lighting.h"
-#include "engine/render/Overlay.h"
 
 namespace engine {
 
@@ -17,9 +17,9 @@ class SurfacePass {
 public:
     explicit SurfacePass(const Assets& assets);
 
-    /// Leaves `target` bound. A view without perspective gets neither shadows nor haze.
+    /// Leaves `targets.withDepth` bound. A view without perspective gets neither shadows nor haze.
     void draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items,
-              const gl::Framebuffer& target);
+              const FrameTargets& targets);
     /// The bodies that draw() left out for being partly gone, into what is bound. They must come after
     /// everything that is to show through them.
     void drawFading(const View& view, const Lighting& lighting, std::span<const DrawItem> items);
