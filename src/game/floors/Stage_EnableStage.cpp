@@ -24,6 +24,7 @@ constexpr int kRollsPerBand = 10;
 constexpr int kHighestLooseRoll = 2;
 constexpr float kSettleSeconds = 1.0f;  ///< until the pools stand and the stage knows whether it is armed
 constexpr float kDropHeight = 2.0f;     ///< metres
+constexpr float kBesideProp = 0.8f;     ///< metres from the middle of a barricade or a cabinet
 constexpr float kPushImpulse = 100.0f;
 
 // In a stage that has been cleared, one spot in so many holds something.
@@ -94,11 +95,23 @@ void Stage_EnableStage::SetOtherItem() {
         const auto item =
             ObjectPooling_OtherItem::instance->GetOtherItemAllQueue(random().pick(otherItemGo).name());
         if (!item) continue;
-        item->setPose({tile->position().x, kDropHeight, tile->position().z}, kNoRotation);
+        item->setPose(DropPointOver(*tile), kNoRotation);
         item->setParent(tempObjectsTrans);
         listOtherItem.push_back(item);
         StockSpot(*item, listOtherItem, kLooseOdds);
     }
+}
+
+Vec3 Stage_EnableStage::DropPointOver(const Object& tile) const {
+    const Vec3 point = flat(tile.position()) + kUp * kDropHeight;
+    for (const Objects* props : {&listBarricade, &listCabinet}) {
+        for (const auto& prop : *props) {
+            if (!prop || length(flat(prop->position() - point)) > kBesideProp) continue;
+            // On the side from which the push carries it away.
+            return point + prop->forward() * (prop->forward().z < 0.0f ? -kBesideProp : kBesideProp);
+        }
+    }
+    return point;
 }
 
 void Stage_EnableStage::StockSpot(const Object& spot, const Objects& kin, int oneIn) {

@@ -41,6 +41,8 @@ private:
     engine::Ref<engine::Object> PlaceOneOf(const std::vector<engine::Template>& kinds,
                                            const engine::Object& tile);
     void SetOtherItem();
+    /// Beside whatever stands on the tile: dropped on top of that, a thing would stay there.
+    engine::Vec3 DropPointOver(const engine::Object& tile) const;
     void StockSpot(const engine::Object& spot, const Objects& kin, int oneIn);
     void RollSpots(const Objects& spots, int oneIn) const;
 

@@ -129,6 +129,22 @@ TEST_F(StageTest, CabinetsAreFullInAnArmedStageAndEmptyInAClearedOneThatThePlaye
     }
 }
 
+TEST_F(StageTest, LooseThingsComeToRestOnTheFloorThoughTheirTilesAreTaken) {
+    begin();
+    wait(4.0f);
+    int onTakenTiles = 0;
+    for (const auto& room : battleStages()) {
+        const Stage_EnableStage& contents = *room->get<Stage_EnableStage>();
+        for (const auto& item : contents.listOtherItem) {
+            EXPECT_LT(item->position().y, 0.5f) << item->name();  // a barrel's origin is its middle
+            onTakenTiles += std::ranges::any_of(contents.listBarricade, [&](const auto& barricade) {
+                return distance(barricade->position(), item->position()) < 1.5f;
+            });
+        }
+    }
+    EXPECT_GT(onTakenTiles, 0);
+}
+
 TEST_F(StageTest, ThePlayerVaultsABarricade) {
     begin();
     wait(4.0f);
