@@ -180,9 +180,10 @@ void HandleAnimations::StartFinished(Ref<Object> /*enemyTransform*/) {
     anim->setTrigger("Finished");
 }
 
-void HandleAnimations::StartDownAttack(Ref<Object> /*enemyTransform*/) {
+void HandleAnimations::StartDownAttack(Ref<Object> enemyTransform) {
     downAttackNum = random().range(0, kDownAttackVariants);
     anim->setFloat("DownAttackNum", static_cast<float>(downAttackNum));
+    anim->setFloat("DownAttackDistance", length(flat(enemyTransform->position() - position())));
     ForceAttack("DownAttack");
 }
 
