@@ -186,6 +186,20 @@ Bounds boundsOf(const MeshRenderer& renderer, std::span<const Mat4> bones) {
                                                   : mesh.bounds.transformed(renderer.object().drawMatrix());
 }
 
+/// How much of the camera's subject shows. Where a wall has pushed the camera up close behind it, it thins
+/// to a veil, so that the middle of the picture stays in sight.
+float presenceOfSubject(const View& view) {
+    // Each from veiled to whole, in metres.
+    constexpr Vec2 kAhead{1.2f, 1.6f};
+    constexpr Vec2 kAside{0.25f, 0.38f};
+    constexpr float kVeil = 0.4f;
+    const Vec3 offset = flat(view.subject->position() - view.eye());
+    const float aside = std::abs(dot(offset, Vec3(view.pose[0])));
+    return Lerp(
+        kVeil, 1.0f,
+        std::max(inverseLerp(kAhead.x, kAhead.y, length(offset)), inverseLerp(kAside.x, kAside.y, aside)));
+}
+
 /// How much of a body shows. It fades as it touches the camera, and as it comes between that and its subject.
 float presenceOf(const MeshRenderer& body, std::span<const Mat4> bones, const Bounds& bounds,
                  const View& view) {
@@ -197,7 +211,9 @@ float presenceOf(const MeshRenderer& body, std::span<const Mat4> bones, const Bo
     if (view.isOrthographic()) return 1.0f;
 
     float presence = 1.0f;
-    if (view.subject && !body.object().isInside(*view.subject)) {
+    if (view.subject && body.object().isInside(*view.subject)) {
+        presence = presenceOfSubject(view);
+    } else if (view.subject) {
         const float beyond = dot(bounds.centre() - view.subject->position(), normalized(flat(view.pose[2])));
         presence = std::max(share(kBeyondSubject, beyond), share(kTopBelowEye, view.eye().y - bounds.high.y));
     }
