@@ -8,6 +8,7 @@
 #include "game/core/GameManager_TodayDate.h"
 #include "game/enemies/NPC_StatePattern.h"
 #include "game/enemies/NpcNames.h"
+#include "game/enemies/body/NPC_Appearance.h"
 #include "game/items/pools/ObjectPooling.h"
 #include "game/player/PlayerSounds.h"
 #include "game/player/Player_Master.h"
@@ -89,7 +90,8 @@ void NPC_TakeDamage::GrowArmour() {
     myDusty = ObjectPooling_Enemy::instance->GetDustyAllQueue(random().pick(NPC_Master::dustyNames));
     myDusty->setParent(object());
     myDusty->setLocalPose({fit.dustyPosX, 0.0f, 0.0f}, engine::kNoRotation);
-    myDusty->setLocalScale(fit.scale);
+    const float girth = isHeadShot ? 1.0f : npcMaster->get<NPC_Appearance>()->armourGirth;
+    myDusty->setLocalScale(fit.scale * engine::Vec3(1.0f, girth, girth));
     get<engine::Rigidbody>()->mass *= kArmourMassFactor;
     isDusty = true;
 }

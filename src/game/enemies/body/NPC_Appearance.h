@@ -16,7 +16,8 @@ public:
     engine::Color rageRim;
     engine::Color frostRim;
     float fadeSeconds = 0.3f;
-    FIELDS(skin, rageMarks, rageRim, frostRim, fadeSeconds)
+    float armourGirth = 1.0f;  ///< widens its rocks, so that a thick body does not swallow them
+    FIELDS(skin, rageMarks, rageRim, frostRim, fadeSeconds, armourGirth)
 
 private:
     void onUpdate() override;
