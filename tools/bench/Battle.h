@@ -24,6 +24,7 @@ public:
     void warmUp();
     /// One frame.
     void advance();
+    std::size_t spawned() const { return spawned_; }
 
 private:
     void replaceOneFallen();

@@ -1,5 +1,6 @@
 
 #include <cstdlib>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 
@@ -67,19 +68,49 @@ void measureMemory(const Options& options) {
     report("  growth over 100 floor changes", residentMegabytes() - before, "MB");
 }
 
-/// Returns the mean frame.
-double measureLogic(const Options& options, int zombies, double targetRatio) {
-    Playtest game(options.settings);
+struct FrameCost {
+    double whole = std::numeric_limits<double>::max();  ///< milliseconds
+    double library = 0.0;
+};
+
+/// Plays a battle, and keeps the cost of each frame that ran faster than `best` has it. Returns how many
+/// fell.
+std::size_t timeBattle(const Options& options, std::uint64_t seed, int zombies, std::span<FrameCost> best) {
+    engine::EngineSettings settings = options.settings;
+    settings.seed += seed;
+    Playtest game(settings);
     startOnFloor(game, options.scene);
     Battle battle(game, zombies);
     battle.warmUp();
-    const double libraryBefore = librarySeconds(game.world());
+    for (FrameCost& frame : best) {
+        const double libraryBefore = librarySeconds(game.world());
+        const double whole = millisecondsOf([&] { battle.advance(); });
+        if (whole < frame.whole) frame = {whole, (librarySeconds(game.world()) - libraryBefore) * 1000.0};
+    }
+    return battle.spawned() - static_cast<std::size_t>(zombies);
+}
+
+/// Returns the mean frame. One blast in the crowd can double it, so several battles are averaged. A seed
+/// always gives the same one, so the better of two runs of each frame leaves out what else the machine was
+/// doing.
+double measureLogic(const Options& options, int zombies, double targetRatio) {
+    constexpr int kSeeds = 5;
     Timings frames;
-    for (int frame = 0; frame < options.battleFrames(); ++frame)
-        frames.add(millisecondsOf([&] { battle.advance(); }));
-    const double library = (librarySeconds(game.world()) - libraryBefore) * 1000.0 / options.battleFrames();
+    Timings inLibraries;
+    std::size_t fallen = 0;
+    for (int seed = 0; seed < kSeeds; ++seed) {
+        std::vector<FrameCost> best(static_cast<std::size_t>(options.battleFrames()));
+        timeBattle(options, seed, zombies, best);
+        fallen += timeBattle(options, seed, zombies, best);
+        for (const FrameCost& frame : best) {
+            frames.add(frame.whole);
+            inLibraries.add(frame.library);
+        }
+    }
+    const double library = inLibraries.mean();
 
     report(concat("Battle with ", zombies, " zombies, without drawing: mean frame"), frames.mean(), "ms");
+    report("  zombies felled in each", static_cast<double>(fallen) / kSeeds, "");
     report("  inside Bullet and Detour", library, "ms");
     report("  the frame over that", frames.mean() / library, "x", targetRatio);
     return frames.mean();

@@ -16,8 +16,13 @@ constexpr float kBoundsPadding = 0.01f;
 /// Groups up to this size get Bullet's best, and cubic, way of building a tree.
 constexpr int kBottomUpLeaves = 8;
 
-btDbvtVolume boundsOf(const Volume& volume) {
-    return btDbvtVolume::FromCE(toBullet(volume.center), toBullet(volume.reach() + kBoundsPadding));
+btDbvtVolume boundsOf(const ColliderEntry& entry) {
+    return btDbvtVolume::FromCE(toBullet(entry.volume.center), toBullet(entry.reach + kBoundsPadding));
+}
+
+void setVolume(ColliderEntry& entry, const Volume& volume) {
+    entry.volume = volume;
+    entry.reach = volume.reach();
 }
 
 }  // namespace
@@ -29,7 +34,7 @@ ColliderIndex::ColliderIndex(const Project& project, Stopwatch& libraryTime)
 
 ColliderEntry& ColliderIndex::add(Collider& collider) {
     ColliderEntry& entry = *entries_.emplace_back(std::make_unique<ColliderEntry>(*this, collider, ++added_));
-    entry.volume = collider.volume();
+    setVolume(entry, collider.volume());
     link(entry);
     return entry;
 }
@@ -40,7 +45,8 @@ void ColliderIndex::remove(ColliderEntry& entry) {
 }
 
 void ColliderIndex::noteMoved(ColliderEntry& entry) {
-    if (!std::exchange(entry.stale, true)) groups_[entry.layer].stale.push_back(&entry);
+    entry.stale = true;
+    if (!std::exchange(entry.listed, true)) groups_[entry.layer].stale.push_back(&entry);
 }
 
 void ColliderIndex::relink(ColliderEntry& entry) {
@@ -59,12 +65,12 @@ void ColliderIndex::link(ColliderEntry& entry) {
         if (body) entry.topBody = body;
     }
     if (entry.body) byBody_[entry.body].push_back(&entry);
-    entry.leaf = treeOf(entry).insert(boundsOf(entry.volume), &entry);
+    entry.leaf = treeOf(entry).insert(boundsOf(entry), &entry);
 }
 
 void ColliderIndex::unlink(ColliderEntry& entry) {
     treeOf(entry).remove(entry.leaf);
-    if (std::exchange(entry.stale, false)) std::erase(groups_[entry.layer].stale, &entry);
+    if (std::exchange(entry.listed, false)) std::erase(groups_[entry.layer].stale, &entry);
     if (!entry.body) return;
     std::vector<ColliderEntry*>& siblings = byBody_[entry.body];
     std::erase(siblings, &entry);
@@ -73,24 +79,28 @@ void ColliderIndex::unlink(ColliderEntry& entry) {
 
 void ColliderIndex::refresh(LayerMask layers) {
     for (Layer layer = 0; layer < layerCount_; ++layer) {
-        std::vector<ColliderEntry*>& stale = groups_[layer].stale;
-        if (stale.empty() || !layers.contains(layer)) continue;
-        std::erase_if(stale, [](ColliderEntry* entry) { return !refresh(*entry); });
-        for (ColliderEntry* entry : stale) {
-            btDbvtVolume bounds = boundsOf(entry->volume);
-            libraryTime_.measure([&] { treeOf(*entry).update(entry->leaf, bounds, kLeafSlack); });
+        if (!layers.contains(layer)) continue;
+        for (ColliderEntry* entry : groups_[layer].stale) {
+            entry->listed = false;
+            refresh(*entry);
         }
-        stale.clear();
+        groups_[layer].stale.clear();
     }
 }
 
-bool ColliderIndex::refresh(ColliderEntry& entry) {
-    entry.stale = false;
+void ColliderIndex::refresh(const Rigidbody& body) {
+    for (ColliderEntry* entry : attachedTo(body)) refresh(*entry);
+}
+
+void ColliderIndex::refresh(ColliderEntry& entry) {
+    if (!std::exchange(entry.stale, false)) return;
     const Volume volume = entry.collider.volume();
-    if (volume.hasPoseOf(entry.volume) && volume.hasSizeOf(entry.volume)) return false;
-    entry.volume = volume;
+    if (volume.hasPoseOf(entry.volume) && volume.hasSizeOf(entry.volume)) return;
+    setVolume(entry, volume);
     ++entry.moves;
-    return !entry.leaf->volume.Contain(boundsOf(volume));
+    btDbvtVolume bounds = boundsOf(entry);
+    if (!entry.leaf->volume.Contain(bounds))
+        libraryTime_.measure([&] { treeOf(entry).update(entry.leaf, bounds, kLeafSlack); });
 }
 
 void ColliderIndex::rebalance() {

@@ -28,10 +28,12 @@ struct ColliderEntry {
     Rigidbody* body = nullptr;
     const Rigidbody* topBody = nullptr;  ///< the topmost Rigidbody above it
     Volume volume;
+    Vec3 reach = kZero;       ///< that of `volume`
     std::uint64_t moves = 0;  ///< how often `volume` has changed
     btDbvtNode* leaf = nullptr;
     Layer layer = 0;
     bool stale = false;
+    bool listed = false;  ///< among the stale of its layer, though it may have been refreshed since
 };
 
 /// Every running collider, by layer and place. Queries and triggers use only this; the solver borrows from it
@@ -49,6 +51,8 @@ public:
 
     /// Catches up with the moves on these layers. Call it before anything below.
     void refresh(LayerMask layers = LayerMask::all());
+    /// The same for one body's own colliders.
+    void refresh(const Rigidbody& body);
     /// Worth its cost after many additions.
     void rebalance();
 
@@ -129,8 +133,7 @@ private:
     btDbvt& treeOf(const ColliderEntry& entry) {
         return entry.body ? groups_[entry.layer].attached : groups_[entry.layer].scenery;
     }
-    /// Whether it has left the box that its tree holds for it.
-    static bool refresh(ColliderEntry& entry);
+    void refresh(ColliderEntry& entry);
     void link(ColliderEntry& entry);
     void unlink(ColliderEntry& entry);
 

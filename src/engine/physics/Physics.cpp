@@ -75,7 +75,6 @@ bool Physics::anyOverlap(Vec3 center, float radius, LayerMask layers) {
 void Physics::step() {
     colliders_->refresh();
     solver_->step(*touches_);
-    colliders_->refresh();
     touches_->addTriggerOverlaps(*colliders_);
     touches_->report();
 }

@@ -220,6 +220,10 @@ void Solver::step(TouchReporter& touches) {
     for (SolverBody* body : dynamic_) stopTunnelling(*body, touches);
     collectContacts(touches);
     for (SolverBody* body : dynamic_) body->endStep();
+    // What merely rides on a body, such as a figure's hit boxes, is left for the next step or query.
+    for (const Member& member : members_) {
+        if (member.body) colliders_.refresh(*member.owner);
+    }
 }
 
 void Solver::matchBodies() {
@@ -262,14 +266,13 @@ void Solver::matchObstacles() {
         std::uint64_t fingerprint = 0;
         for (const SolidPart& part : body->parts()) {
             const Volume& volume = part.entry->volume;
-            const Vec3 reach = volume.reach() + kNeighbourGap;
+            const Vec3 reach = part.entry->reach + kNeighbourGap;
             colliders_.forEachNear(
                 volume.center, reach, colliders_.contactMask(*part.entry), ColliderIndex::Among::All,
                 [&](const ColliderEntry& other) {
-                    if (other.collider.isTrigger || !colliders_.canMeet(*part.entry, other)) return;
-                    if (any(greaterThan(abs(other.volume.center - volume.center),
-                                        reach + other.volume.reach())))
+                    if (any(greaterThan(abs(other.volume.center - volume.center), reach + other.reach)))
                         return;
+                    if (!colliders_.canMeet(*part.entry, other) || other.collider.isTrigger) return;
                     // Among themselves, dynamic bodies wake each other.
                     const bool isDynamic = other.body && other.body->isDynamic();
                     fingerprint += other.serial * other.serial + (isDynamic ? 0 : other.moves + 1);

@@ -52,7 +52,7 @@ void TouchReporter::addTriggerOverlaps(const ColliderIndex& colliders) {
         if (!trigger->collider.isTrigger) continue;
         const Volume& zone = trigger->volume;
         const auto among = trigger->body ? ColliderIndex::Among::All : ColliderIndex::Among::Attached;
-        colliders.forEachNear(zone.center, zone.reach(), colliders.contactMask(*trigger), among,
+        colliders.forEachNear(zone.center, trigger->reach, colliders.contactMask(*trigger), among,
                               [&](const ColliderEntry& other) {
                                   if (colliders.canMeet(*trigger, other) && overlaps(zone, other.volume))
                                       add(*trigger, other, true, kZero, kZero);
