@@ -27,7 +27,7 @@ build() {
     local preset=$1 folder=$2
     shift 2
     # Without this ccache would pass over everything that uses the precompiled header.
-    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    export CCACHE_SLOPPINESS=pch_defines,time_macros
     cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build "$folder" --target "${@:-all}"
 }

@@ -57,6 +57,21 @@ TEST_F(Weapons, EachGunHurtsWithItsOwnSoundAndEffectEvenWithItsLastRound) {
     }
 }
 
+TEST_F(Weapons, AZombieThatIsProofAgainstASwordsElementIsStruckOnlyOnce) {
+    for (const char* name : {"SwordFire", "SwordFreeze"}) {
+        const ObjectRef sword = carry(name);
+        play("place @Player 0 0 0");
+        const ObjectRef zombie = standTarget(1.3f);
+        zombie->get<NPC_Master>()->isCanBurn = zombie->get<NPC_Master>()->isCanFreeze = false;
+        swingOnce(sword);
+        wait(2.0f);
+        const Item_Info& stats = *sword->get<Item_Info>();
+        EXPECT_FLOAT_EQ(stats.GetItemDurability(), 100.0f - stats.GetDeductDurability()) << name;
+        removeTarget(zombie);
+        discard(sword);
+    }
+}
+
 TEST_F(Weapons, EachMeleeWeaponLandsBothSwingsWithItsOwnSoundAndEffect) {
     for (const std::string& name : namesIn("meleeWeapons")) {
         const ObjectRef weapon = carry(name);

@@ -56,12 +56,9 @@ void Melee_Strike::StrikeZombie(const Collision& collision) {
     const NPC_Master& zombie = *ZombieOf(part);
     const bool burns = meleeMaster->isFireMelee && !zombie.isBurning;
     const bool freezes = meleeMaster->isFreezeMelee && !meleeMaster->isFireMelee && !zombie.isFreezed;
-    if (zombie.isNpcDead) return;
-    if (!burns && !freezes) {
-        const Ref<Object> victim = part.root();
-        if (zombie.isStrucking || std::ranges::find(struck, victim) != struck.end()) return;
-        struck.push_back(victim);
-    }
+    const Ref<Object> victim = part.root();
+    if (zombie.isNpcDead || std::ranges::find(struck, victim) != struck.end()) return;
+    if (!burns && !freezes && zombie.isStrucking) return;
 
     OnPlayer<Player_Master>()->CallEventEnemySetPosition(part);
     BlameFor(part, object());
@@ -74,6 +71,9 @@ void Melee_Strike::StrikeZombie(const Collision& collision) {
             MeleeNormalStrike(part);
         }
     }
+    // A blow may follow flames or frost that took hold. Anything else is this swing's one strike on the
+    // zombie.
+    if (!(burns && zombie.isBurning) && !(freezes && zombie.isFreezed)) struck.push_back(victim);
     AddAfterStrike(collision);
 }
 
