@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/Window.h"
 #include "engine/Engine.h"
+#include "engine/assets/AssetCheck.h"
 #include "engine/input/Devices.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -56,6 +57,7 @@ void play(const Options& options) {
         .inputMode = options.input.value_or(engine::devices::naturalMode()),
         .audioOutput = engine::AudioOutput::Device,
     });
+    engine::checkAssets(engine.assets());
     engine::World& world = engine.world();
     engine::Display& display = world.display();
     world.loadScene(world.project().firstScene);

@@ -40,7 +40,8 @@ Fingers::Finger Fingers::touch(Object& element) {
         const auto cover = ui.elementAt(point);
         throw Failure(element.path() + (cover ? " is covered by " + cover->path() : " takes no taps"));
     }
-    const Finger finger{++lastFinger_, point, element};  // the element may not outlive the frame
+    // Noted beforehand: the touch may be the end of the element's scene.
+    Finger finger{++lastFinger_, point, element, element.path()};
     input().fingerDown(finger.id, point);
     playtest_.frames(1);
     return finger;
@@ -62,7 +63,10 @@ bool Fingers::isPressing(Object& element) const {
 }
 
 void Fingers::release(Object& element) {
-    const auto held = std::ranges::find(held_, engine::Ref<Object>(element), &Finger::element);
+    // A finger that was held through a scene load is on the element's predecessor.
+    const auto held = std::ranges::find_if(held_, [&](const Finger& finger) {
+        return finger.element ? finger.element == element : finger.path == element.path();
+    });
     if (held == held_.end()) throw Failure(element.path() + " is not pressed");
     const std::int64_t finger = held->id;
     held_.erase(held);
@@ -74,19 +78,21 @@ void Fingers::tap(Object& element) {
 }
 
 void Fingers::stick(Vec2 direction) {
+    if (std::max(std::abs(direction.x), std::abs(direction.y)) > 1.0f)
+        throw Failure("the stick goes from -1 to 1");
     if (direction == Vec2(0.0f) && !stickFinger_) return;
     moveStick(direction);
     playtest_.frames(1);
 }
 
 void Fingers::moveStick(Vec2 direction) {
-    if (direction == Vec2(0.0f)) {
-        if (stickFinger_) input().fingerUp(*std::exchange(stickFinger_, std::nullopt));
-        return;
-    }
-    if (!stickFinger_) stickFinger_ = touch(playtest_.object(kStickPath)).id;
+    // A new scene has a new stick, which knows nothing of the finger.
+    if (stickFinger_ && (direction == Vec2(0.0f) || !stickFinger_->element))
+        input().fingerUp(std::exchange(stickFinger_, std::nullopt)->id);
+    if (direction == Vec2(0.0f)) return;
+    if (!stickFinger_) stickFinger_ = touch(playtest_.object(kStickPath));
     const engine::Placement base = engine::placementOf(playtest_.object(kStickPath));
-    input().fingerMove(*stickFinger_, base.toCanvas(base.size * (direction + 1.0f) / 2.0f));
+    input().fingerMove(stickFinger_->id, base.toCanvas(base.size * (direction + 1.0f) / 2.0f));
 }
 
 void Fingers::dragView(Vec2 pixels) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,7 @@ private:
         std::int64_t id;
         engine::Vec2 position;
         engine::Ref<engine::Object> element;  ///< the one it came down on
+        std::string path;                     ///< of that element
     };
 
     engine::Input& input() const;
@@ -66,7 +68,7 @@ private:
     Playtest& playtest_;
     std::vector<Finger> held_;
     std::optional<Finger> viewFinger_;
-    std::optional<std::int64_t> stickFinger_;
+    std::optional<Finger> stickFinger_;
     std::int64_t lastFinger_ = 0;
     bool isOutOfRoom_ = false;
 };

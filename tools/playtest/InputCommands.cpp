@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "playtest/Pilot.h"
@@ -12,15 +13,17 @@ engine::Vec2 pairOf(const Arguments& arguments) {
 }
 
 void addFingerCommands(Playtest& playtest) {
-    for (const auto& [name, action] :
-         {std::pair{"tap", &Fingers::tap}, {"press", &Fingers::press}, {"release", &Fingers::release}}) {
-        playtest.addCommand(name, [&playtest, action](const Arguments& arguments) {
+    for (const auto& [usage, action] : {std::pair{"tap OBJ", &Fingers::tap},
+                                        {"press OBJ", &Fingers::press},
+                                        {"release OBJ", &Fingers::release}}) {
+        playtest.addCommand(usage, [&playtest, action](const Arguments& arguments) {
             (playtest.fingers().*action)(playtest.object(arguments.text(0)));
             return Json();
         });
     }
-    for (const auto& [name, action] : {std::pair{"stick", &Fingers::stick}, {"swipe", &Fingers::swipe}}) {
-        playtest.addCommand(name, [&playtest, action](const Arguments& arguments) {
+    for (const auto& [usage, action] :
+         {std::pair{"stick X Y", &Fingers::stick}, {"swipe DX DY", &Fingers::swipe}}) {
+        playtest.addCommand(usage, [&playtest, action](const Arguments& arguments) {
             (playtest.fingers().*action)(pairOf(arguments));
             return Json();
         });
@@ -28,11 +31,11 @@ void addFingerCommands(Playtest& playtest) {
 }
 
 void addPilotCommands(Playtest& playtest) {
-    playtest.addCommand("walk", [&](const Arguments& arguments) {
+    playtest.addCommand("walk OBJ", [&](const Arguments& arguments) {
         Pilot(playtest).walk(playtest.object(arguments.text(0)));
         return Json();
     });
-    playtest.addCommand("aim", [&](const Arguments& arguments) {
+    playtest.addCommand("aim OBJ", [&](const Arguments& arguments) {
         Pilot(playtest).aim(playtest.object(arguments.text(0)));
         return Json();
     });
@@ -40,14 +43,12 @@ void addPilotCommands(Playtest& playtest) {
 
 void addDesktopCommands(Playtest& playtest) {
     auto& input = playtest.world().system<engine::Input>();
-    playtest.addCommand("key", [&](const Arguments& arguments) {
-        const std::string& state = arguments.text(1);
-        if (state != "down" && state != "up") throw Failure("expected down or up");
-        input.setKey(engine::Key(arguments.text(0)), state == "down");
+    playtest.addCommand("key NAME down|up", [&](const Arguments& arguments) {
+        input.setKey(engine::Key(arguments.text(0)), arguments.choice(1, "down", "up"));
         playtest.frames(1);
         return Json();
     });
-    playtest.addCommand("mouse", [&](const Arguments& arguments) {
+    playtest.addCommand("mouse DX DY", [&](const Arguments& arguments) {
         input.moveMouse(input.mousePosition(), pairOf(arguments));
         playtest.frames(1);
         return Json();
@@ -55,13 +56,14 @@ void addDesktopCommands(Playtest& playtest) {
 }
 
 void addInterfaceQueries(Playtest& playtest) {
-    playtest.addCommand("text", [&](const Arguments& arguments) {
+    playtest.addCommand("text OBJ", [&](const Arguments& arguments) {
         const engine::Object& object = playtest.object(arguments.text(0));
-        const auto label = object.get<engine::Label>();
+        const auto label = object.get<engine::Button>() ? object.getInChildren<engine::Label>()
+                                                        : object.get<engine::Label>();
         if (!label) throw Failure(object.path() + " has no label");
         return Json(label->text);
     });
-    playtest.addCommand("center", [&](const Arguments& arguments) {
+    playtest.addCommand("center OBJ", [&](const Arguments& arguments) {
         const glm::ivec2 point = engine::placementOf(playtest.object(arguments.text(0))).center();
         return Json{point.x, point.y};
     });

@@ -16,7 +16,7 @@ Renderer& rendererOf(Playtest& playtest) {
     return playtest.world().system<Renderer>();
 }
 
-/// shot FILE.png [X Y Z PITCH YAW]: the frame, as the player sees it or from that pose.
+/// The frame, as the player sees it or from that pose.
 Json shot(Playtest& playtest, const Arguments& arguments) {
     Renderer& renderer = rendererOf(playtest);
     if (arguments.size() <= 1) {
@@ -34,7 +34,7 @@ Json shot(Playtest& playtest, const Arguments& arguments) {
     return {};
 }
 
-/// drawtime N: plays and draws N frames, after one to warm up, and answers with their wall-clock
+/// Plays and draws N frames, after one to warm up, and answers with their wall-clock
 /// milliseconds.
 Json drawTime(Playtest& playtest, const Arguments& arguments) {
     using Clock = std::chrono::steady_clock;
@@ -88,14 +88,16 @@ Json sheet(Playtest& playtest, const Arguments& arguments, const std::vector<std
 }  // namespace
 
 void addPictureCommands(Playtest& playtest) {
-    playtest.addCommand("shot", [&](const Arguments& arguments) { return shot(playtest, arguments); });
-    playtest.addCommand("drawtime",
+    playtest.addCommand("shot FILE.png [X Y Z PITCH YAW]",
+                        [&](const Arguments& arguments) { return shot(playtest, arguments); });
+    playtest.addCommand("drawtime N",
                         [&](const Arguments& arguments) { return drawTime(playtest, arguments); });
-    // sheet FILE.png MODEL...: each as its icon shows it.
-    playtest.addCommand(
-        "sheet", [&](const Arguments& arguments) { return sheet(playtest, arguments, {std::nullopt}); });
-    // views FILE.png MODEL...: each from the front (+z), the right (+x), behind, above and two corners.
-    playtest.addCommand("views", [&](const Arguments& arguments) {
+    // Each as its icon shows it.
+    playtest.addCommand("sheet FILE.png MODEL...", [&](const Arguments& arguments) {
+        return sheet(playtest, arguments, {std::nullopt});
+    });
+    // Each from the front (+z), the right (+x), behind, above and two corners.
+    playtest.addCommand("views FILE.png MODEL...", [&](const Arguments& arguments) {
         return sheet(playtest, arguments,
                      {Vec3(0, 180, 0), Vec3(0, 270, 0), Vec3(0, 0, 0), Vec3(90, 0, 0), Vec3(20, 215, 0),
                       Vec3(20, 35, 0)});

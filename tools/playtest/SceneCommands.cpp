@@ -82,26 +82,26 @@ int frameCount(float frames) {
 }
 
 void addTimeCommands(Playtest& game) {
-    game.addCommand("frames", [&game](const Arguments& arguments) {
-        game.frames(frameCount(arguments.number(0)));
+    game.addCommand("frames N", [&game](const Arguments& arguments) {
+        game.frames(frameCount(static_cast<float>(Node::scalar(arguments.text(0)).asInt())));
         return Json();
     });
-    game.addCommand("wait", [&game](const Arguments& arguments) {
+    game.addCommand("wait SECONDS", [&game](const Arguments& arguments) {
         game.frames(frameCount(arguments.number(0) * Playtest::kFramesPerSecond));
         return Json();
     });
 }
 
 void addObservingCommands(Playtest& game) {
-    const auto addAboutObject = [&game](std::string name, auto describe) {
-        game.addCommand(std::move(name), [&game, describe](const Arguments& arguments) -> Json {
+    const auto addAboutObject = [&game](std::string_view usage, auto describe) {
+        game.addCommand(usage, [&game, describe](const Arguments& arguments) -> Json {
             return describe(game.object(arguments.text(0)));
         });
     };
-    addAboutObject("shown", [](const Object& object) { return object.isActive(); });
-    addAboutObject("tag", [](const Object& object) { return object.tag(); });
-    addAboutObject("children", [](const Object& object) { return namesOf(object.children()); });
-    addAboutObject("position", [](Object& object) {
+    addAboutObject("shown OBJ", [](const Object& object) { return object.isActive(); });
+    addAboutObject("tag OBJ", [](const Object& object) { return object.tag(); });
+    addAboutObject("children OBJ", [](const Object& object) { return namesOf(object.children()); });
+    addAboutObject("position OBJ", [](Object& object) {
         return toJson(engine::FieldReader(object).write(object.position()));
     });
 
@@ -109,10 +109,10 @@ void addObservingCommands(Playtest& game) {
     game.addCommand("timescale", [&game](const Arguments&) { return toJson(game.world().time().scale); });
     game.addCommand("sounds",
                     [&game](const Arguments&) { return game.world().system<engine::Audio>().takeStarted(); });
-    game.addCommand("tagged", [&game](const Arguments& arguments) {
+    game.addCommand("tagged TAG", [&game](const Arguments& arguments) {
         return namesOf(game.world().findAllTagged(arguments.text(0)));
     });
-    game.addCommand("get", [&game](const Arguments& arguments) {
+    game.addCommand("get OBJ Component.field", [&game](const Arguments& arguments) {
         Object& object = game.object(arguments.text(0));
         const FieldPath path(arguments.text(1));
         const engine::Field field = findField(object, path.field);
@@ -120,7 +120,7 @@ void addObservingCommands(Playtest& game) {
         if (!value.contains(path.inner)) throw Failure(concat("there is no field ", arguments.text(1)));
         return value.at(path.inner);
     });
-    game.addCommand("stored", [&game](const Arguments& arguments) {
+    game.addCommand("stored KEY", [&game](const Arguments& arguments) {
         const engine::Store::Values& values = game.engine().store().values();
         const auto found = values.find(arguments.text(0));
         if (found == values.end()) return Json();
@@ -130,7 +130,7 @@ void addObservingCommands(Playtest& game) {
 }
 
 void addSetUpCommands(Playtest& game) {
-    game.addCommand("set", [&game](const Arguments& arguments) {
+    game.addCommand("set OBJ Component.field JSON", [&game](const Arguments& arguments) {
         Object& object = game.object(arguments.text(0));
         const FieldPath path(arguments.text(1));
         const engine::Field field = findField(object, path.field);
@@ -142,24 +142,24 @@ void addSetUpCommands(Playtest& game) {
         field.read(engine::parseYaml(value.dump(), "set"), field.address, reader);
         return Json();
     });
-    game.addCommand("place", [&game](const Arguments& arguments) {
+    game.addCommand("place OBJ X Y Z", [&game](const Arguments& arguments) {
         game.object(arguments.text(0)).setPosition(arguments.vector(1));
         return Json();
     });
-    game.addCommand("spawn", [&game](const Arguments& arguments) {
+    game.addCommand("spawn TEMPLATE X Y Z", [&game](const Arguments& arguments) {
         engine::World& world = game.world();
         const engine::World::Placement placement{arguments.vector(1), engine::kNoRotation};
         return world.instantiate(world.templateNamed(arguments.text(0)), nullptr, placement)->name();
     });
-    game.addCommand("turn", [&game](const Arguments& arguments) {
+    game.addCommand("turn OBJ PITCH YAW ROLL", [&game](const Arguments& arguments) {
         game.object(arguments.text(0)).setRotation(engine::euler(arguments.vector(1)));
         return Json();
     });
-    game.addCommand("switch", [&game](const Arguments& arguments) {
-        game.object(arguments.text(0)).setActive(arguments.text(1) == "on");
+    game.addCommand("switch OBJ on|off", [&game](const Arguments& arguments) {
+        game.object(arguments.text(0)).setActive(arguments.choice(1, "on", "off"));
         return Json();
     });
-    game.addCommand("load", [&game](const Arguments& arguments) {
+    game.addCommand("load SCENE", [&game](const Arguments& arguments) {
         game.world().loadScene(arguments.text(0));
         return Json();
     });

@@ -40,10 +40,10 @@ void Animator::onDisable() {
 
 StateMachine& Animator::machine() {
     if (!machine_) {
-        if (!controller)
-            throw std::runtime_error(concat("the Animator of ", object().path(), " has no controller"));
+        if (!controller) throw AssetError(source(), "the Animator has no controller");
+        tracks_.clear();
+        for (const std::string& name : controller->objectTracks) tracks_.emplace_back(*this, name);
         machine_ = std::make_unique<StateMachine>(controller.shared());
-        for (const std::string& name : controller->objectTracks) tracks_.emplace_back(object(), name);
     }
     return *machine_;
 }
@@ -66,10 +66,6 @@ void Animator::setBool(std::string_view name, bool value) {
     parameter(name) = value ? 1 : 0;
 }
 
-void Animator::setInt(std::string_view name, int value) {
-    parameter(name) = static_cast<float>(value);
-}
-
 void Animator::setFloat(std::string_view name, float value) {
     parameter(name) = value;
 }
@@ -86,7 +82,8 @@ void Animator::setTrigger(std::string_view name) {
 void Animator::resetTriggers() {
     StateMachine& running = machine();
     for (std::size_t i = 0; i < controller->parameters.size(); ++i) {
-        if (controller->parameters[i].kind == AnimatorController::Parameter::Kind::Trigger) running.parameter(i) = 0;
+        if (controller->parameters[i].kind == AnimatorController::Parameter::Kind::Trigger)
+            running.parameter(i) = 0;
     }
 }
 
@@ -154,7 +151,7 @@ void Animator::measureVelocity(float seconds) {
 void Animator::sendEvents() {
     while (const ClipEvent* event = machine_->takeEvent()) {
         if (!object().send(event->action))
-            log::error("nothing on ", object().path(), " takes the clip event \"", event->action, "\"");
+            throw AssetError(source(), concat("nothing takes the clip event \"", event->action, "\""));
     }
 }
 

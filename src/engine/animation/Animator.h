@@ -41,7 +41,6 @@ public:
 
     /// An unknown parameter is an error.
     void setBool(std::string_view name, bool value);
-    void setInt(std::string_view name, int value);
     void setFloat(std::string_view name, float value);
     /// Moves it towards `target`, about two thirds of the way in each `dampSeconds`.
     void setFloat(std::string_view name, float target, float dampSeconds, float deltaSeconds);

@@ -8,6 +8,7 @@
 
 #include "engine/animation/ClipSet.h"
 #include "engine/animation/Reading.h"
+#include "engine/assets/AssetCheck.h"
 #include "engine/assets/Assets.h"
 
 namespace engine {
@@ -104,7 +105,7 @@ private:
         Node pick;
         Node at;
         readInto(node, reader_, "blend, pick, at", blend, pick, at);
-        const std::vector<Node> axes = oneOrMore(pick.isEmpty() ? blend : pick);
+        const std::vector<Node> axes = (pick.isEmpty() ? blend : pick).oneOrMany();
         if (axes.empty() || axes.size() > (pick.isEmpty() ? 2U : 1U))
             node.fail("expected `pick` with one parameter, or `blend` with one or two");
 
@@ -167,14 +168,14 @@ private:
         readInto(node, reader_, "from, unless, to, if, after, fade", from, unless, to, conditions,
                  result.after, result.fade);
         result.to = state(node.at("to"));
-        for (const Node& written : oneOrMore(conditions)) {
+        for (const Node& written : conditions.oneOrMany()) {
             const Controller::Condition& condition = result.conditions.emplace_back(readCondition(written));
             if (controller_.parameters[condition.parameter].kind == Controller::Parameter::Kind::Trigger)
                 result.triggers.push_back(condition.parameter);
         }
         result.leaves.assign(states_.entries().size(), from.isEmpty());
-        for (const Node& name : oneOrMore(from)) result.leaves[state(name)] = true;
-        for (const Node& name : oneOrMore(unless)) result.leaves[state(name)] = false;
+        for (const Node& name : from.oneOrMany()) result.leaves[state(name)] = true;
+        for (const Node& name : unless.oneOrMany()) result.leaves[state(name)] = false;
         if (result.triggers.empty() && result.after == 0) result.leaves[result.to] = false;
         return result;
     }
@@ -187,6 +188,8 @@ private:
 };
 
 }  // namespace
+
+REGISTER_ASSET_KIND(AnimatorController);
 
 void Motion::weigh(std::span<const float> parameters, std::span<const float> atEntry, float weight,
                    std::vector<Weighted>& result) const {
@@ -223,10 +226,8 @@ void AnimatorController::read(const Node& node, FieldReader& reader) {
     Node bools;
     Node triggers;
     Node floats;
-    Node ints;
     Node written;
-    readInto(node, reader, "clips, bools, triggers, floats, ints, layers", sets, bools, triggers, floats,
-             ints, written);
+    readInto(node, reader, "clips, bools, triggers, floats, layers", sets, bools, triggers, floats, written);
 
     const auto declare = [this](const Node& names, Parameter::Kind kind) {
         for (const Node& name : names.items()) {
@@ -237,7 +238,6 @@ void AnimatorController::read(const Node& node, FieldReader& reader) {
     declare(floats, Parameter::Kind::Float);
     declare(bools, Parameter::Kind::Bool);
     declare(triggers, Parameter::Kind::Trigger);
-    declare(ints, Parameter::Kind::Int);
 
     ClipSet clips;
     for (const auto& set : sets) clips.include(*set);

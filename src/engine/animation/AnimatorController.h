@@ -47,8 +47,7 @@ struct Motion {
 ///       clips: [Stances, Boxer]            # ClipSets; a later one's clip replaces an earlier one's
 ///       bools: [Aim]
 ///       triggers: [Punch]
-///       floats: [Forward, Sideways, Variant]
-///       ints: [Lives]
+///       floats: [Forward, Sideways, Variant, Stance]
 ///       layers:                            # each plays over those before it
 ///         Base Layer:
 ///           states:                        # it starts in the first
@@ -59,7 +58,7 @@ struct Motion {
 ///           transitions:                   # the first that applies is taken, one a frame
 ///             - {to: Punch, if: Punch, unless: Rest, fade: 0.05}
 ///             - {from: Punch, to: Move, after: 1}
-///             - {from: [Move, Rest], to: Strafe, if: [Aim, Forward > 0.1, Lives != 0]}
+///             - {from: [Move, Rest], to: Strafe, if: [Aim, Forward > 0.1, Stance != 0]}
 ///             - {from: Strafe, to: Move, if: not Aim}
 ///         Arms:
 ///           mask: [hands, elbows, torso]   # without one, all that its clips name
@@ -78,7 +77,7 @@ struct AnimatorController {
     static constexpr std::string_view kFolder = "animators";
 
     struct Parameter {
-        enum class Kind { Bool, Trigger, Float, Int };
+        enum class Kind { Bool, Trigger, Float };
         std::string name;
         Kind kind;
     };

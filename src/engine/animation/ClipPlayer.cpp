@@ -7,12 +7,12 @@ namespace engine {
 REGISTER_ENGINE_COMPONENT(ClipPlayer);
 
 void ClipPlayer::play(std::string_view name, float speed, float from) {
-    clip_ = clips ? clips->find(name) : nullptr;
-    if (!clip_) return log::error(object().path(), " has no clip \"", name, "\"");
+    const auto clip = clips ? clips->find(name) : nullptr;
+    if (!clip) throw AssetError(source(), concat("there is no clip \"", name, "\""));
     speed_ = speed;
     time_ = from;
-    for (const AnimationClip::Track& track : clip_->tracks)
-        tracks_.try_emplace(track.name, object(), track.name);
+    for (const AnimationClip::Track& track : clip->tracks) tracks_.try_emplace(track.name, *this, track.name);
+    clip_ = clip;
 }
 
 float ClipPlayer::normalizedTime(std::string_view name) const {

@@ -4,6 +4,7 @@
 
 #include "engine/animation/ObjectTrack.h"
 #include "engine/animation/Reading.h"
+#include "engine/assets/AssetCheck.h"
 #include "engine/assets/Assets.h"
 
 namespace engine {
@@ -49,6 +50,8 @@ float checkedTime(float time, const Node& where) {
 
 }  // namespace
 
+REGISTER_ASSET_KIND(ClipSet);
+
 void ClipSet::read(const Node& node, FieldReader& reader) {
     std::vector<Asset<ClipSet>> uses;
     Node poses;
@@ -81,7 +84,7 @@ std::shared_ptr<const AnimationClip> ClipSet::find(std::string_view name) const 
 std::vector<ClipEvent> ClipSet::readEvents(const Node& node) {
     std::vector<ClipEvent> events;
     for (const auto& [action, times] : node.entries()) {
-        for (const Node& time : oneOrMore(times))
+        for (const Node& time : times.oneOrMany())
             events.push_back({action, checkedTime(time.asFloat(), time)});
     }
     std::ranges::stable_sort(events, {}, &ClipEvent::time);
@@ -110,7 +113,7 @@ void ClipSet::applyPose(const Node& node, Values& values) const {
     Values reflected;
     Values& own = isMirrored ? reflected : values;
     if (const Node* bases = node.find("pose")) {
-        for (const Node& base : oneOrMore(*bases)) applyNamedPose(base, own);
+        for (const Node& base : bases->oneOrMany()) applyNamedPose(base, own);
     }
     for (const auto& [key, written] : node.entries()) {
         if (key == "pose" || key == "mirror" || key == "ease") continue;

@@ -1,7 +1,6 @@
 #include "engine/animation/ObjectTrack.h"
 
-#include "engine/scene/Log.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 namespace {
@@ -20,16 +19,15 @@ Vec3 ObjectTrack::rest(std::string_view name) {
     return name.ends_with(kScale) ? kOne : kZero;
 }
 
-ObjectTrack::ObjectTrack(Object& owner, std::string_view name)
+ObjectTrack::ObjectTrack(const Component& player, std::string_view name)
     : property_(name.ends_with(kPosition)   ? Property::Position
                 : name.ends_with(kRotation) ? Property::Rotation
                                             : Property::Scale) {
     const std::string_view targetName = name.substr(0, name.rfind('.'));
+    Object& owner = player.object();
     target_ = targetName.empty() ? Ref<Object>(owner) : owner.findDescendant(targetName);
-    if (!target_) {
-        log::error(owner.path(), " has no \"", targetName, "\" for a clip to move");
-        return;
-    }
+    if (!target_)
+        throw AssetError(player.source(), concat("there is no \"", targetName, "\" for a clip to move"));
     position_ = target_->localPosition();
     rotation_ = target_->localRotation();
     scale_ = target_->localScale();

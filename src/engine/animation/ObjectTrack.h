@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Component;
 class Object;
 
 /// Ties a channel such as "Leaf.rotation" to its object, and remembers the pose that it counts from.
@@ -15,8 +16,8 @@ public:
     static bool isName(std::string_view name);
     static Vec3 rest(std::string_view name);
 
-    /// Logs an error if `owner` has no such descendant.
-    ObjectTrack(Object& owner, std::string_view name);
+    /// Throws AssetError if the object of `player` has no such descendant.
+    ObjectTrack(const Component& player, std::string_view name);
 
     void write(Vec3 value) const;
 

@@ -18,11 +18,6 @@ void readInto(const Node& map, FieldReader& reader, std::string_view keys, Types
     reader.readFields(map, collector.fields);
 }
 
-/// The items of a list, which may be written as its only item.
-inline std::vector<Node> oneOrMore(const Node& node) {
-    return node.isScalar() ? std::vector{node} : node.items();
-}
-
 /// A number that stands as the key of `value`.
 inline float numberInKey(const std::string& key, const Node& value) {
     return Node::scalar(key, value.source()).asFloat();

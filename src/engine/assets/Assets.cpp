@@ -57,16 +57,16 @@ std::vector<std::string> Assets::names(std::string_view folder, std::string_view
     return library_->definitions.names(folder, subfolder);
 }
 
-std::vector<Node> Assets::table(std::string_view name) {
-    return library_->definitions.table(name);
-}
-
 std::optional<std::string> Assets::readFile(std::string_view relativePath) const {
     return library_->definitions.readFile(relativePath);
 }
 
 void Assets::addDefinitions(std::string_view folder, std::string_view yaml) {
     library_->definitions.add(folder, parseYaml(yaml, concat("<", folder, ">")));
+}
+
+Definitions& Assets::definitions() {
+    return library_->definitions;
 }
 
 std::shared_ptr<const void>& Assets::cacheSlot(std::string_view folder, std::string_view name) {

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Definitions;
 struct Project;
 
 /// The game's data. Every .yaml file below a top folder of assets/ is a map of named definitions, and the
@@ -51,11 +52,9 @@ public:
     const Node& definition(std::string_view folder, std::string_view name, Source wantedAt = {});
     /// The names defined in a folder, or in one subfolder of it, in the order written.
     std::vector<std::string> names(std::string_view folder, std::string_view subfolder = {});
-    /// The rows of a table, each a map.
-    std::vector<Node> table(std::string_view name);
 
     /// Loads a definition once and shares it. A kind `T` is any default-constructible field type with
-    /// `static constexpr std::string_view kFolder`.
+    /// `static constexpr std::string_view kFolder`, made known by REGISTER_ASSET_KIND.
     template <class T>
     Asset<T> load(std::string_view name, Source wantedAt = {}) {
         std::shared_ptr<const void>& slot = cacheSlot(T::kFolder, name);
@@ -81,6 +80,8 @@ public:
     void addDefinitions(std::string_view folder, std::string_view yaml);
 
 private:
+    friend void checkAssets(Assets& assets);
+
     struct Library;
 
     template <class T>
@@ -89,6 +90,7 @@ private:
         FieldReader(*this).read(node, *value);
         return value;
     }
+    Definitions& definitions();
     std::shared_ptr<const void>& cacheSlot(std::string_view folder, std::string_view name);
     static std::string fingerprint(const Node& node);
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/assets/AssetCheck.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/World.h"
@@ -45,6 +46,8 @@ struct NamedColor {
     Color color;
     void read(const Node& node, FieldReader& reader) { reader.read(node, color); }
 };
+
+REGISTER_ASSET_KIND(NamedColor);
 
 Object* findWithin(const std::vector<Object*>& tops, const auto& matches) {
     std::vector<Object*> queue = tops;
@@ -212,7 +215,7 @@ void readValue(const Node& node, LayerMask& value, FieldReader& reader) {
         return;
     }
     value = {};
-    for (const Node& name : node.isScalar() ? std::vector{node} : node.items()) {
+    for (const Node& name : node.oneOrMany()) {
         value = value | LayerMask::of(reader.assets().project().layerNamed(name));
     }
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/assets/Merge.h"
+#include "engine/assets/Table.h"
 #include "engine/scene/Text.h"
 
 namespace engine {
@@ -26,30 +27,25 @@ bool variesInNumber(const Node& node) {
     return node.isMap() && (node.find("repeat") || node.find("when"));
 }
 
-std::vector<Node> oneOrMany(const Node& node) {
-    return node.isList() || node.isEmpty() ? node.items() : std::vector{node};
+std::string_view spaceOf(std::string_view folderName) {
+    return folderName == "ui" ? "templates" : folderName;
+}
+
+/// Sorted, so that the order of definitions does not depend on the file system.
+std::vector<fs::path> filesBelow(const fs::path& directory) {
+    if (!fs::is_directory(directory)) return {};
+    std::vector<fs::path> files(fs::recursive_directory_iterator(directory), {});
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string shownName(const fs::path& file, const fs::path& root) {
+    return file.lexically_relative(root.parent_path());
 }
 
 std::string expandKey(const std::string& key, const Node& value, const Scope& scope) {
     if (key.find('$') == std::string::npos) return key;
     return substitute(Node::scalar(key, value.source()), scope).text();
-}
-
-bool matches(const Node& row, const Node& conditions) {
-    return std::ranges::all_of(conditions.entries(), [&](const Node::Entry& condition) {
-        const Node* cell = row.find(condition.key);
-        return cell && std::ranges::any_of(oneOrMany(condition.value),
-                                           [&](const Node& wanted) { return areEqual(*cell, wanted); });
-    });
-}
-
-Node rowFromCells(const std::vector<Node>& columns, const Node& cells) {
-    if (cells.items().size() > columns.size())
-        cells.fail("this row has more cells than the table has columns");
-    std::vector<Node::Entry> entries;
-    for (std::size_t i = 0; i < cells.items().size(); ++i)
-        entries.push_back({columns[i].text(), cells.items()[i]});
-    return Node::map(std::move(entries), cells.source());
 }
 
 }  // namespace
@@ -81,10 +77,6 @@ std::vector<std::string> Definitions::names(std::string_view folderName, std::st
     return found;
 }
 
-std::vector<Node> Definitions::table(std::string_view name) {
-    return rowsOf(folder("templates"), Node::scalar(std::string(name)));
-}
-
 std::optional<std::string> Definitions::readFile(const fs::path& relativePath) const {
     for (const fs::path& root : roots_) {
         if (const std::ifstream file{root / relativePath, std::ios::binary}) {
@@ -103,7 +95,7 @@ void Definitions::add(std::string_view folderName, const Node& file) {
 // --- Reading the folders ---
 
 Definitions::Folder& Definitions::folder(std::string_view name) {
-    if (name == "ui") name = "templates";
+    name = spaceOf(name);
     if (const auto known = folders_.find(name); known != folders_.end()) return known->second;
 
     Folder& added = folders_[std::string(name)];
@@ -117,17 +109,11 @@ Definitions::Folder& Definitions::folder(std::string_view name) {
 
 void Definitions::readFolder(Folder& folder, const fs::path& root, std::string_view directory) {
     const fs::path top = root / directory;
-    if (!fs::is_directory(top)) return;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(top)) {
-        if (entry.path().extension() == ".yaml") files.push_back(entry.path());
-    }
-    std::ranges::sort(files);
-    for (const fs::path& file : files) {
-        const std::string shownName = file.lexically_relative(root.parent_path());
+    for (const fs::path& file : filesBelow(top)) {
+        if (file.extension() != ".yaml") continue;
         const auto text = readFile(fs::absolute(file));
-        if (!text) throw AssetError({}, concat("cannot read ", shownName));
-        addFile(folder, parseYaml(*text, shownName), file.lexically_relative(top).parent_path());
+        if (!text) throw AssetError({}, concat("cannot read ", shownName(file, root)));
+        addFile(folder, parseYaml(*text, shownName(file, root)), file.lexically_relative(top).parent_path());
     }
 }
 
@@ -200,6 +186,10 @@ Node Definitions::expandMap(Folder& home, const Node& map, const Scope& outer, c
         }
     }
 
+    for (const char* directive : {"where", "sortBy"}) {
+        if (map.find(directive) && !map.find("repeat"))
+            map.at(directive).fail(concat("`", directive, "` needs a `repeat` beside it"));
+    }
     const Node own = expandEntries(home, map, scope);
     if (map.find("extends")) return merge(expandBases(home, map, scope), own);
     if (const Node* with = map.find("with")) with->fail("`with` needs an `extends` beside it");
@@ -249,17 +239,18 @@ Node Definitions::expandBases(Folder& home, const Node& map, const Scope& scope)
         // What a caller passes through this definition beats its own choice, unless it took that as a
         // parameter.
         const Scope::Variable* passedThrough = arguments.find(name);
-        const bool yields = passedThrough && passedThrough->used && !(params && params->find(name));
+        const bool yields = passedThrough && passedThrough->isArgument && !(params && params->find(name));
         used.push_back(yields);
-        if (!yields) arguments.set({name, value, &used.back()});
+        if (!yields) arguments.set({name, value, &used.back(), true});
     }
 
     Node merged = Node::map({});
-    for (const Node& base : oneOrMany(expand(home, map.at("extends"), scope))) {
+    for (const Node& base : expand(home, map.at("extends"), scope).oneOrMany()) {
         Folder& baseHome = folderOfBase(home, base.text());
         const auto found = baseHome.definitions.find(base.text().substr(base.text().find('/') + 1));
         if (found == baseHome.definitions.end())
             base.fail(concat("there is no \"", base.text(), "\" to extend in ", baseHome.name));
+        found->second.isExtended = true;
         merged = merge(merged, expandDefinition(baseHome, found->second, arguments));
     }
     for (std::size_t i = 0; i < used.size(); ++i) {
@@ -272,19 +263,8 @@ Node Definitions::expandBases(Folder& home, const Node& map, const Scope& scope)
 // --- Repeating ---
 
 std::vector<Scope> Definitions::copiesOf(Folder& home, const Node& node, const Scope& scope) {
-    std::vector<Scope> copies;
-    if (const Node* repeat = node.find("repeat")) {
-        const Node conditions = node.find("where") ? expand(home, node.at("where"), scope) : Node();
-        for (const Node& row : rowsOf(home, expand(home, *repeat, scope))) {
-            if (!matches(row, conditions)) continue;
-            Scope copy(&scope);
-            copy.set({"index", Node::number(static_cast<double>(copies.size()), row.source())});
-            for (const auto& [column, cell] : row.entries()) copy.set({column, cell});
-            copies.push_back(std::move(copy));
-        }
-    } else {
-        copies.emplace_back(&scope);
-    }
+    std::vector<Scope> copies =
+        node.find("repeat") ? repetitionsOf(home, node, scope) : std::vector{Scope(&scope)};
     if (const Node* when = node.find("when")) {
         std::erase_if(copies, [&](const Scope& copy) { return !isTruthy(expand(home, *when, copy)); });
     }
@@ -295,30 +275,56 @@ std::vector<Scope> Definitions::copiesOf(Folder& home, const Node& node, const S
     return copies;
 }
 
-std::vector<Node> Definitions::rowsOf(Folder& home, const Node& table) {
-    if (table.isNumber())
-        return std::vector(static_cast<std::size_t>(std::max(0.0, table.asNumber() + 1e-6)),
-                           Node::map({}, table.source()));
-    if (table.isScalar()) {
-        auto& tables = folder("tables").definitions;
-        const auto found = tables.find(table.text());
-        if (found == tables.end()) table.fail(concat("there is no table \"", table.text(), "\""));
-        // Expanded where it is used, so that its cells can extend that folder's definitions.
-        return rowsOf(home, expand(home, found->second.written, Scope()));
-    }
+std::vector<Scope> Definitions::repetitionsOf(Folder& home, const Node& node, const Scope& scope) {
+    const Node table = tableOf(home, expand(home, node.at("repeat"), scope));
+    const auto readFlag = [this, at = table.source()](const std::string& column) {
+        return &columnsRead_[{at.file, at.line, column}];
+    };
+    const Node conditions = node.find("where") ? expand(home, node.at("where"), scope) : Node();
+    for (const auto& [column, wanted] : conditions.entries()) *readFlag(column) = true;
 
-    const Node* columns = table.isMap() ? table.find("columns") : nullptr;
-    const Node* defaults = table.isMap() ? table.find("defaults") : nullptr;
-    std::vector<Node> rows;
-    for (const Node& written : (table.isMap() ? table.at("rows") : table).items()) {
-        Node row = written;
-        if (!written.isMap()) {
-            row = columns ? rowFromCells(columns->items(), written)
-                          : Node::map({{"item", written}}, written.source());
-        }
-        rows.push_back(defaults ? merge(*defaults, row) : row);
+    std::vector<Scope> copies;
+    for (const Node& row : rowsOf(table, conditions)) {
+        Scope copy(&scope);
+        copy.set({"index", Node::number(static_cast<double>(copies.size()), row.source())});
+        for (const auto& [column, cell] : row.entries()) copy.set({column, cell, readFlag(column)});
+        copies.push_back(std::move(copy));
     }
-    return rows;
+    return copies;
+}
+
+Node Definitions::tableOf(Folder& home, const Node& repeat) {
+    if (!repeat.isScalar() || repeat.isNumber()) return repeat;
+    const auto& tables = folder("tables").definitions;
+    const auto found = tables.find(repeat.text());
+    if (found == tables.end()) repeat.fail(concat("there is no table \"", repeat.text(), "\""));
+    // Expanded where it is used, so that its cells can extend that folder's definitions.
+    return expand(home, found->second.written, Scope());
+}
+
+// --- What nobody reads ---
+
+bool Definitions::isExtended(std::string_view folderName, std::string_view name) {
+    return folder(folderName).definitions.at(std::string(name)).isExtended;
+}
+
+void Definitions::rejectUnreadColumns() const {
+    for (const auto& [column, isRead] : columnsRead_) {
+        const auto& [file, line, name] = column;
+        if (!isRead) throw AssetError({file, line}, concat("nothing reads the column \"", name, "\""));
+    }
+}
+
+void Definitions::rejectUnreadFiles() const {
+    for (const fs::path& root : roots_) {
+        for (const fs::path& file : filesBelow(root)) {
+            if (file.extension() != ".yaml" && file.extension() != ".yml") continue;
+            const std::string top = *file.lexically_relative(root).begin();
+            if (file.extension() == ".yaml" && folders_.contains(spaceOf(top))) continue;
+            const std::string name = shownName(file, root);
+            throw AssetError({name, 1}, "nothing reads this file; expected a .yaml file in a known folder");
+        }
+    }
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/assets/Expression.h"
@@ -20,9 +21,14 @@ public:
 
     const Node* find(std::string_view folderName, std::string_view name);
     std::vector<std::string> names(std::string_view folderName, std::string_view subfolder);
-    std::vector<Node> table(std::string_view name);
     std::optional<std::string> readFile(const std::filesystem::path& relativePath) const;
     void add(std::string_view folderName, const Node& file);
+
+    // --- What has been made of them so far; see checkAssets() ---
+
+    bool isExtended(std::string_view folderName, std::string_view name);
+    void rejectUnreadColumns() const;
+    void rejectUnreadFiles() const;
 
 private:
     struct Definition {
@@ -31,12 +37,16 @@ private:
         std::string subfolder;
         std::optional<Node> expanded;  ///< without arguments
         std::optional<Node> finished;
+        bool isExtended = false;
     };
     struct Folder {
         std::string name;
         std::map<std::string, Definition, std::less<>> definitions;
         std::vector<std::string> order;
     };
+
+    /// A column of a table: where the table is written, and the column's name.
+    using Column = std::tuple<std::string_view, int, std::string>;
 
     Folder& folder(std::string_view name);
     void readFolder(Folder& folder, const std::filesystem::path& root, std::string_view directory);
@@ -52,10 +62,13 @@ private:
 
     /// One scope for each copy of `node` that its `repeat` and `when` ask for.
     std::vector<Scope> copiesOf(Folder& home, const Node& node, const Scope& scope);
-    std::vector<Node> rowsOf(Folder& home, const Node& table);
+    std::vector<Scope> repetitionsOf(Folder& home, const Node& node, const Scope& scope);
+    /// What a `repeat` stands for: a named table, or itself.
+    Node tableOf(Folder& home, const Node& repeat);
 
     std::vector<std::filesystem::path> roots_;
     std::map<std::string, Folder, std::less<>> folders_;
+    std::map<Column, bool> columnsRead_;
     int depth_ = 0;
 };
 

@@ -16,7 +16,8 @@ public:
     struct Variable {
         std::string name;
         Node value;
-        bool* used = nullptr;  ///< set when something takes an argument, so that a misspelt one is noticed
+        bool* used = nullptr;     ///< set when something takes it, so that a misspelt one is noticed
+        bool isArgument = false;  ///< given by a `with`
 
         void markUsed() const {
             if (used) *used = true;

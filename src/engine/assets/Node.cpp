@@ -111,6 +111,10 @@ const std::vector<Node>& Node::items() const {
     return data().items;
 }
 
+std::vector<Node> Node::oneOrMany() const {
+    return isList() || isEmpty() ? items() : std::vector{*this};
+}
+
 const std::vector<Node::Entry>& Node::entries() const {
     if (!isMap() && !isEmpty()) fail("expected a map");
     return data().entries;
@@ -125,6 +129,15 @@ const Node& Node::at(std::string_view key) const {
     const Node* found = find(key);
     if (!found) fail(concat("\"", key, "\" is missing"));
     return *found;
+}
+
+void Node::allowOnly(std::initializer_list<std::string_view> keys) const {
+    for (const auto& [key, value] : entries()) {
+        if (std::ranges::find(keys, key) != keys.end()) continue;
+        std::string known;
+        for (const std::string_view other : keys) known += concat(" ", other);
+        value.fail(concat("unknown key \"", key, "\"; there are:", known));
+    }
 }
 
 void Node::fail(std::string_view message) const {

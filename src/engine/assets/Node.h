@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -65,11 +66,15 @@ public:
     int asInt() const;
     bool asBool() const;
     const std::vector<Node>& items() const;
+    /// The items of a list, or else this value alone.
+    std::vector<Node> oneOrMany() const;
     /// In the order written.
     const std::vector<Entry>& entries() const;
     /// The value of a key, or null.
     const Node* find(std::string_view key) const;
     const Node& at(std::string_view key) const;
+    /// Fails if the map has any other key.
+    void allowOnly(std::initializer_list<std::string_view> keys) const;
 
     /// Throws AssetError with this node's file and line.
     [[noreturn]] void fail(std::string_view message) const;

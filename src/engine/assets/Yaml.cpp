@@ -62,25 +62,25 @@ private:
         throw AssetError(source_, error ? error->msg : "this is not YAML");
     }
 
-    Node readValue(fy_event_type type) {
-        if (type == FYET_MAPPING_START) return readMap();
-        if (type == FYET_SEQUENCE_START) return readList();
+    /// A map, a list or a missing value counts as written at `start`, since that is where its name stands.
+    Node readValue(fy_event_type type, std::optional<Source> start = std::nullopt) {
+        if (!start) start = source_;
+        if (type == FYET_MAPPING_START) return readMap(*start);
+        if (type == FYET_SEQUENCE_START) return readList(*start);
         if (type != FYET_SCALAR)
             throw AssetError(source_, "use `extends` or a variable in place of an alias");
         if (!quoted_ && text_ == "~") return Node::removal(source_);
-        if (!quoted_ && (text_.empty() || text_ == "null")) return Node::empty(source_);
+        if (!quoted_ && (text_.empty() || text_ == "null")) return Node::empty(*start);
         return Node::scalar(text_, source_, quoted_);
     }
 
-    Node readList() {
-        const Source start = source_;
+    Node readList(Source start) {
         std::vector<Node> items;
         for (auto type = next(); type != FYET_SEQUENCE_END; type = next()) items.push_back(readValue(type));
         return Node::list(std::move(items), start);
     }
 
-    Node readMap() {
-        const Source start = source_;
+    Node readMap(Source start) {
         std::vector<Node::Entry> entries;
         for (auto type = next(); type != FYET_MAPPING_END; type = next()) {
             if (type != FYET_SCALAR) throw AssetError(source_, "expected a name");
@@ -88,7 +88,8 @@ private:
             if (std::ranges::find(entries, key, &Node::Entry::key) != entries.end()) {
                 throw AssetError(source_, concat("\"", key, "\" is given twice"));
             }
-            entries.push_back({std::move(key), readValue(next())});
+            const Source keySource = source_;
+            entries.push_back({std::move(key), readValue(next(), keySource)});
         }
         return Node::map(std::move(entries), start);
     }

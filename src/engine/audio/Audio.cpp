@@ -5,11 +5,6 @@
 #include "engine/scene/World.h"
 
 namespace engine {
-namespace {
-
-constexpr std::size_t kStartsRemembered = 512;
-
-}  // namespace
 
 struct Audio::Playing {
     Clip clip;
@@ -35,7 +30,7 @@ Audio& Component::audio() const {
     return world().system<Audio>();
 }
 
-Audio::Audio(World& world, AudioOutput output) : System(world) {
+Audio::Audio(World& world, AudioOutput output) : System(world), notesStarts_(output != AudioOutput::Device) {
     if (output == AudioOutput::None) return;
     mixer_ = Mixer::open(output);
     if (!mixer_) log::warning("no sound device; the game will be silent");
@@ -57,8 +52,7 @@ void Audio::begin(Playing playing) {
     playing.secondsLeft = playing.clip->duration();
     if (mixer_) playing.channel = mixer_->play(playing.clip, playing.settings());
 
-    if (started_.size() == kStartsRemembered) started_.erase(started_.begin());
-    started_.push_back(playing.clip.name());
+    if (notesStarts_) started_.push_back(playing.clip.name());
     playing_.push_back(std::move(playing));
 }
 

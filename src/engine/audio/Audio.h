@@ -30,7 +30,7 @@ public:
     /// Plays a clip once at a point, whatever becomes of the object that asked. An empty clip plays nothing.
     void playAt(const Clip& clip, Vec3 position, float volume = 1.0f);
 
-    /// The names of the clips started since the last call (the latest few hundred).
+    /// The names of the clips started since the last call; not kept for AudioOutput::Device.
     std::vector<std::string> takeStarted();
     /// The next stretch of the mix, left and right interleaved; needs AudioOutput::Loopback.
     std::vector<float> renderMix(float seconds);
@@ -51,6 +51,7 @@ private:
 
     std::unique_ptr<Mixer> mixer_;
     std::vector<Playing> playing_;
+    bool notesStarts_;
     std::vector<std::string> started_;
     Random variation_;
 };

@@ -2,9 +2,12 @@
 
 #include <sstream>
 
+#include "engine/assets/AssetCheck.h"
 #include "engine/assets/Codec.h"
 
 namespace engine {
+
+REGISTER_ASSET_KIND(Sound);
 
 float Sweep::at(float progress) const {
     if (hertz.size() == 1) return hertz.front();

@@ -41,7 +41,6 @@ class Input : public System {
 public:
     Input(World& world, InputMode mode);
 
-    InputMode mode() const { return mode_; }
     bool isTouchMode() const { return mode_ == InputMode::Touch; }
     bool isDesktopMode() const { return mode_ == InputMode::Desktop; }
     /// Pixels.

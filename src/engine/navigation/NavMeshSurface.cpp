@@ -14,7 +14,7 @@ void NavMeshSurface::rebuild() {
 }
 
 void NavMeshSurface::onEnable() {
-    if (navigation().surface_) return log::error(object().path(), ": the scene already has a NavMeshSurface");
+    if (navigation().surface_) throw AssetError(source(), "the scene already has a NavMeshSurface");
     navigation().useSurface(this);
 }
 

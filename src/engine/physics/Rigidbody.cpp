@@ -65,8 +65,8 @@ void Rigidbody::stop() {
 }
 
 void Rigidbody::onEnable() {
-    if (mass <= 0.0f) log::error(object().path(), ": a Rigidbody needs a mass above 0");
     physics().solver_->add(*this);
+    if (mass <= 0.0f) throw AssetError(source(), "a Rigidbody needs a mass above 0");
 }
 
 void Rigidbody::onDisable() {

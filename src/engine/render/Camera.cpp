@@ -25,7 +25,8 @@ Mat4 Camera::projection() const {
     const Vec2 pixels = pixelSize();
     const float aspect = pixels.x / pixels.y;
     if (orthographicSize <= 0.0f)
-        return glm::perspective(clamp(fieldOfView, kNarrowestView, kWidestView) * kDegToRad, aspect, nearPlane, farPlane);
+        return glm::perspective(clamp(fieldOfView, kNarrowestView, kWidestView) * kDegToRad, aspect,
+                                nearPlane, farPlane);
     const Vec2 half = Vec2(aspect, 1.0f) * orthographicSize;
     return glm::ortho(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
 }
@@ -36,12 +37,6 @@ Vec3 Camera::worldToScreen(Vec3 point) const {
     const Vec4 clip = projection() * Vec4(local, 1.0f);
     const float depth = std::abs(clip.w) < kLeastDepth ? kLeastDepth : clip.w;
     return {(Vec2(clip) / depth * 0.5f + 0.5f) * pixelSize(), local.z};
-}
-
-Camera::Ray Camera::screenToRay(Vec2 point) const {
-    const Vec4 onNearPlane = inverse(projection()) * Vec4(point / pixelSize() * 2.0f - 1.0f, -1.0f, 1.0f);
-    const Vec3 offset = rotation() * (Vec3(onNearPlane) / onNearPlane.w);
-    return {position() + offset, orthographicSize > 0.0f ? object().forward() : normalized(offset)};
 }
 
 void Camera::onEnable() {

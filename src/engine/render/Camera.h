@@ -28,18 +28,11 @@ public:
     FIELDS(fieldOfView, orthographicSize, nearPlane, farPlane, layers, hiddenLayers, outlinedLayers,
            background, textureSize, subject)
 
-    struct Ray {
-        Vec3 origin;
-        Vec3 direction;
-    };
-
     bool drawsToTexture() const { return textureSize.x >= 1.0f && textureSize.y >= 1.0f; }
     Vec2 pixelSize() const;
     Mat4 projection() const;
     /// z is the distance ahead of the camera, negative behind it (where x and y come out mirrored).
     Vec3 worldToScreen(Vec3 point) const;
-    /// Starts on the near plane.
-    Ray screenToRay(Vec2 point) const;
 
 private:
     void onEnable() override;

@@ -30,7 +30,9 @@ void SkinnedMeshRenderer::onCreate() {
     if (!model) return;
     for (const std::string& name : model->bones()) {
         const Ref<Object> bone = findBone(object(), name);
-        if (!bone) log::error(object().path(), ": the model's bone \"", name, "\" is not in the hierarchy");
+        if (!bone)
+            log::error(source().file, ":", source().line, ": the model's bone \"", name, "\" is not below ",
+                       object().path());
         bones_.push_back({bone, bone ? inverse(bone->worldMatrix()) * object().worldMatrix() : Mat4(1.0f)});
     }
 }

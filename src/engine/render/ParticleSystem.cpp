@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/assets/AssetCheck.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/Register.h"
 
@@ -14,7 +15,8 @@ Vec3 scatter(Vec3 axis, float degrees, Random& random) {
     const float along = random.range(std::cos(degrees * kDegToRad), 1.0f);
     const float aside = std::sqrt(std::max(1.0f - along * along, 0.0f));
     const float around = random.range(0.0f, 2.0f * kPi);
-    return rotationBetween(kForward, normalized(axis)) * Vec3(aside * std::cos(around), aside * std::sin(around), along);
+    return rotationBetween(kForward, normalized(axis)) *
+           Vec3(aside * std::cos(around), aside * std::sin(around), along);
 }
 
 void land(ParticleSystem::Particle& particle, float ground) {
@@ -29,6 +31,7 @@ void land(ParticleSystem::Particle& particle, float ground) {
 
 }  // namespace
 
+REGISTER_ASSET_KIND(ParticleEffect);
 REGISTER_ENGINE_COMPONENT(ParticleSystem, play, stop);
 
 void ParticleEmitter::onLoaded(const Node& node, FieldReader& /*reader*/) const {
@@ -76,7 +79,8 @@ void ParticleSystem::moveParticles(float seconds) {
     for (Particle& particle : particles_) {
         const ParticleEmitter& emitter = *particle.emitter;
         const Vec3 down = emitter.attached ? object().toLocalDirection(-kUp) : -kUp;
-        particle.velocity = (particle.velocity + down * (emitter.gravity * seconds)) / (1.0f + emitter.drag * seconds);
+        particle.velocity =
+            (particle.velocity + down * (emitter.gravity * seconds)) / (1.0f + emitter.drag * seconds);
         particle.position += particle.velocity * seconds;
         particle.angle += particle.spin * seconds;
         particle.age += seconds;

@@ -101,7 +101,6 @@ public:
     void play();
     /// Ends the emitting; the particles live out their lives.
     void stop() { emitting_ = false; }
-    bool isEmitting() const { return emitting_; }
     /// Emitting, or with particles left.
     bool isAlive() const { return emitting_ || !particles_.empty(); }
 

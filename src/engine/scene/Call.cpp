@@ -5,15 +5,9 @@
 namespace engine {
 
 void Call::operator()() const {
-    (*this)(Node());
-}
-
-void Call::operator()(const Node& argument) const {
     Component* target = target_.get();
     if (!target) return;
-    target->guarded([&] {
-        target->type().findAction(action_)->invoke(*target, argument_.isEmpty() ? argument : argument_);
-    });
+    target->guarded([&] { target->type().findAction(action_)->invoke(*target, argument_); });
 }
 
 void Call::read(const Node& node, FieldReader& reader) {

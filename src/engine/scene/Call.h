@@ -19,8 +19,6 @@ class Call {
 public:
     /// Does nothing once the target is gone.
     void operator()() const;
-    /// Passes `argument` unless the asset gave one.
-    void operator()(const Node& argument) const;
 
     void read(const Node& node, FieldReader& reader);
     Node write() const { return text_; }

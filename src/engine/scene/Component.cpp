@@ -117,7 +117,10 @@ void Component::runPhase(Phase phase) {
 }
 
 void Component::report(const std::exception& failure) const {
-    log::error(type_->name, " on \"", object_->path(), "\": ", failure.what());
+    const std::string culprit = concat(type_->name, " on \"", object_->path(), "\"");
+    log::error(culprit, ": ", failure.what());
+    if (const auto* fault = dynamic_cast<const AssetError*>(&failure); fault && !world().assetFault_)
+        world().assetFault_ = fault->within(culprit);
 }
 
 }  // namespace engine

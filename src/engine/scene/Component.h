@@ -39,6 +39,8 @@ public:
     Object& object() const { return *object_; }
     World& world() const { return object_->world(); }
     const ComponentType& type() const { return *type_; }
+    /// Where the assets place it: what an AssetError about its fields or its surroundings blames.
+    Source source() const { return source_; }
 
     /// The component's own flag, separate from its object's.
     bool isEnabled() const { return enabled_; }
@@ -103,7 +105,6 @@ public:
     static Wait nextFrame() { return {}; }
     /// Scaled time. A wait of 0 is one frame.
     static Wait seconds(float duration) { return {Wait::Kind::Seconds, duration}; }
-    static Wait unscaledSeconds(float duration) { return {Wait::Kind::UnscaledSeconds, duration}; }
     /// Until the contacts of the next physics step have been reported.
     static Wait nextStep() { return {Wait::Kind::Step}; }
 
@@ -130,7 +131,7 @@ public:
     virtual void onTriggerExit(Collider& /*other*/) {}
 
     /// Runs `callback` as one of this component's: a failure in it is logged under the component's name
-    /// and goes no further.
+    /// and goes no further. An AssetError also ends the game, once the frame is over.
     template <class Callback>
     void guarded(Callback&& callback) {
         try {
@@ -154,10 +155,8 @@ protected:
     virtual void onUpdate() { idlePhases_ |= bit(Phase::Update); }
     /// After sequences and animation.
     virtual void onLateUpdate() { idlePhases_ |= bit(Phase::LateUpdate); }
+    /// Also before it is destroyed, when everything that dies with it is still there.
     virtual void onDisable() {}
-    /// Only for a component that had its onCreate(). Everything that dies with it is disabled but still
-    /// there.
-    virtual void onDestroy() {}
 
     /// Asks for onPoseChanged().
     void watchPose();
@@ -192,6 +191,7 @@ private:
 
     Object* object_ = nullptr;
     const ComponentType* type_ = nullptr;
+    Source source_;
     int priority_ = 0;
     std::uint64_t serial_ = 0;  ///< creation order
     bool enabled_ = true;

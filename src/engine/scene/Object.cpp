@@ -116,12 +116,6 @@ int Object::siblingIndex() const {
     return static_cast<int>(std::ranges::find(list, this) - list.begin());
 }
 
-void Object::setSiblingIndex(int index) {
-    std::vector<Object*>& list = siblings();
-    std::erase(list, this);
-    list.insert(list.begin() + clamp(index, 0, static_cast<int>(list.size())), this);
-}
-
 Ref<Object> Object::find(std::string_view childPath) const {
     const auto slash = childPath.find('/');
     for (Object* child : children_) {

@@ -72,7 +72,6 @@ public:
     /// The live list, for engine walks that change nothing.
     const std::vector<Object*>& childList() const { return children_; }
     int siblingIndex() const;
-    void setSiblingIndex(int index);
 
     /// The object at a path of direct children, "Panel/Button", hidden ones too.
     Ref<Object> find(std::string_view childPath) const;
@@ -145,7 +144,6 @@ public:
     Vec3 forward() const { return rotation() * kForward; }
     Vec3 toWorldPoint(Vec3 localPoint) const;
     Vec3 toLocalPoint(Vec3 worldPoint) const;
-    Vec3 toWorldDirection(Vec3 localDirection) const { return rotation() * localDirection; }
     Vec3 toLocalDirection(Vec3 worldDirection) const { return conjugate(rotation()) * worldDirection; }
     Mat4 worldMatrix() const;
 

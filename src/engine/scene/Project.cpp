@@ -8,6 +8,17 @@
 
 namespace engine {
 
+void Project::onLoaded(const Node& node, FieldReader& /*reader*/) const {
+    if (layers.empty() || layers.size() > kMaxLayers)
+        node.at("layers").fail(concat("expected 1 to ", kMaxLayers, " layers"));
+    if (const Node* pairs = node.find("noContact")) {
+        for (const auto& [first, others] : pairs->entries()) {
+            layerNamed(Node::scalar(first, others.source()));
+            for (const Node& other : others.items()) layerNamed(other);
+        }
+    }
+}
+
 bool Project::hasTag(std::string_view tag) const {
     return tag == kUntagged || std::ranges::find(tags, tag) != tags.end();
 }

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class FieldReader;
+
 /// What the engine must know of a game: the definition "project" in assets/settings/.
 struct Project {
     std::string name;
@@ -22,6 +24,7 @@ struct Project {
     /// Component types that come before (negative) or after (positive) the rest, in every callback.
     std::map<std::string, int, std::less<>> priorities;
     FIELDS(name, firstScene, tags, layers, noContact, priorities)
+    void onLoaded(const Node& node, FieldReader& reader) const;
 
     bool hasTag(std::string_view tag) const;
     /// Throws for an unknown name.

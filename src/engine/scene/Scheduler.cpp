@@ -18,15 +18,11 @@ SequenceHandle Scheduler::start(Component& owner, Sequence sequence) {
     return SequenceHandle(run);
 }
 
-double Scheduler::clockFor(Wait wait) const {
-    return wait.kind == Wait::Kind::UnscaledSeconds ? clocks_.unscaled : clocks_.scaled;
-}
-
 bool Scheduler::isDue(const detail::SequenceRun& run, bool afterStep) const {
     // Frame lengths are rounded; three thirtieths must still make a tenth.
     constexpr double kRounding = 1e-6;
     if (run.wait.kind == Wait::Kind::Step) return afterStep;
-    return !afterStep && run.suspendedInFrame != clocks_.frame && clockFor(run.wait) + kRounding >= run.due;
+    return !afterStep && run.suspendedInFrame != clocks_.frame && clocks_.scaled + kRounding >= run.due;
 }
 
 void Scheduler::resumeDue(bool afterStep) {
@@ -52,7 +48,7 @@ void Scheduler::resume(Run run) {
         run->sequence.reset();
         return;
     }
-    run->due = clockFor(run->wait) + run->wait.seconds;
+    run->due = clocks_.scaled + run->wait.seconds;
     run->suspendedInFrame = clocks_.frame;
     waiting_.push_back(std::move(run));
 }

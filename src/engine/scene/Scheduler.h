@@ -28,7 +28,6 @@ class Scheduler {
 public:
     struct Clocks {
         double scaled = 0.0;
-        double unscaled = 0.0;
         std::uint64_t frame = 0;
     };
 
@@ -40,7 +39,6 @@ public:
 private:
     using Run = std::shared_ptr<detail::SequenceRun>;
 
-    double clockFor(Wait wait) const;
     bool isDue(const detail::SequenceRun& run, bool afterStep) const;
     void resumeDue(bool afterStep);
     void resume(Run run);

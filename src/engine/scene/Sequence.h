@@ -13,7 +13,7 @@ struct SequenceRun;
 
 /// What a sequence waits for. Made by Component::nextFrame(), seconds() and nextStep().
 struct [[nodiscard]] Wait {
-    enum class Kind { Seconds, UnscaledSeconds, Step };
+    enum class Kind { Seconds, Step };
     Kind kind = Kind::Seconds;
     float seconds = 0.0f;
 };

@@ -21,8 +21,10 @@ void Spawner::add(std::string_view name, const Node& definition, Object* parent)
     fill(*tops_.back(), definition);
 }
 
-void Spawner::addChildren(const Node& children, Object* parent) {
-    for (const auto& [key, definition] : children.entries()) add(withoutSuffix(key), definition, parent);
+void Spawner::addScene(const Node& definition) {
+    definition.allowOnly({"children"});
+    for (const auto& [key, root] : definition.at("children").entries())
+        add(withoutSuffix(key), root, nullptr);
 }
 
 void Spawner::fill(Object& object, const Node& definition) {
@@ -65,6 +67,7 @@ void Spawner::addComponent(Object& object, std::string_view typeName, const Node
     Component& component = *object.components_.emplace_back(type->create());
     component.object_ = &object;
     component.type_ = type;
+    component.source_ = fields.source();
     component.serial_ = ++world_.componentsMade_;
     const auto& priorities = world_.project().priorities;
     const auto listed = priorities.find(typeName);

@@ -15,8 +15,8 @@ public:
 
     /// Makes one object with its descendants.
     void add(std::string_view name, const Node& definition, Object* parent);
-    /// Makes the children of a definition.
-    void addChildren(const Node& children, Object* parent);
+    /// Makes the roots of a scene.
+    void addScene(const Node& definition);
     /// The objects that add() was asked for; after a failure, all that must be cleared away.
     const std::vector<Object*>& tops() const { return tops_; }
 

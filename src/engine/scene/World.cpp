@@ -88,7 +88,7 @@ void World::advance(float unscaledDelta) {
     unscaledNow_ += time_.unscaledDelta;
     time_.now = static_cast<float>(now_);
     time_.unscaledNow = static_cast<float>(unscaledNow_);
-    scheduler_->setClocks({now_, unscaledNow_, ++time_.frame});
+    scheduler_->setClocks({now_, ++time_.frame});
 
     callSystems(&System::beginFrame);
     UpdateList& firstFrames = listFor(Component::Phase::FirstFrame);
@@ -100,8 +100,14 @@ void World::advance(float unscaledDelta) {
     listFor(Component::Phase::LateUpdate).run();
     destroyDueObjects();
     callSystems(&System::endFrame);
+    // Before the commit, so that what a broken frame wrote is not saved.
+    throwAssetFault();
     store_.commit();
     if (const auto scene = std::exchange(requestedScene_, std::nullopt)) loadScene(*scene);
+}
+
+void World::throwAssetFault() {
+    if (const auto fault = std::exchange(assetFault_, std::nullopt)) throw AssetError(*fault);
 }
 
 void World::runSteps() {
@@ -123,14 +129,11 @@ void World::runSteps() {
 
 void World::loadScene(std::string_view name) {
     const Node& definition = assets_.definition("scenes", name);
-    for (const auto& [key, value] : definition.entries()) {
-        if (key != "children") value.fail(concat("a scene has only \"children\", not \"", key, "\""));
-    }
     unloadScene();
     sceneName_ = name;
 
     Spawner spawner(*this);
-    spawner.addChildren(definition.at("children"), nullptr);
+    spawner.addScene(definition);
     spawner.readFields();
     const std::vector<Ref<Component>> components = spawner.activate();
     auto next = components.begin();
@@ -139,6 +142,7 @@ void World::loadScene(std::string_view name) {
     }
     callSystems(&System::sceneBuilt);
     for (; next != components.end(); ++next) (*next)->refreshLifecycle();
+    throwAssetFault();
 }
 
 void World::unloadScene() {
@@ -235,22 +239,12 @@ void World::destroyNow(const std::vector<Object*>& tops) {
     }
     for (const Ref<Component>& component : affected) component->refreshLifecycle();
 
-    // Collected anew for each stage, since callbacks may move objects in and out.
-    const auto doomed = [&tops] {
-        std::vector<Object*> objects;
-        for (Object* top : tops) {
-            const auto isAbove = [top](const Object* other) { return other != top && top->isInside(*other); };
-            if (!top->parent_ || std::ranges::none_of(tops, isAbove)) collectSubtree(*top, objects);
-        }
-        return objects;
-    };
-    for (const Object* object : doomed()) {
-        for (const auto& component : object->components_) {
-            if (component->created_) component->guarded([&] { component->onDestroy(); });
-        }
+    // Collected only now, since the callbacks may have moved objects in and out.
+    std::vector<Object*> objects;
+    for (Object* top : tops) {
+        const auto isAbove = [top](const Object* other) { return other != top && top->isInside(*other); };
+        if (!top->parent_ || std::ranges::none_of(tops, isAbove)) collectSubtree(*top, objects);
     }
-
-    const std::vector<Object*> objects = doomed();
     for (Object* top : tops) std::erase(top->siblings(), top);
     for (Object* object : objects) object->components_.clear();
     for (const Object* object : objects) {

@@ -58,7 +58,8 @@ public:
         return static_cast<T&>(findSystem(typeid(T)));
     }
 
-    /// One frame of `unscaledDelta` seconds, up to but without the drawing.
+    /// One frame of `unscaledDelta` seconds, up to but without the drawing. Throws AssetError if a faulty
+    /// asset has come to light.
     void advance(float unscaledDelta);
 
     // --- Scenes ---
@@ -121,6 +122,7 @@ private:
     void callSystems(void (System::*hook)());
     UpdateList& listFor(Component::Phase phase) const;
     void runSteps();
+    void throwAssetFault();
 
     Object& createObject(std::string_view name, Object* parent);
     void noteTagged(Object& object);
@@ -145,6 +147,7 @@ private:
 
     std::string sceneName_;
     std::optional<std::string> requestedScene_;
+    std::optional<AssetError> assetFault_;  ///< the first that a callback has met
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Object*> roots_;
     std::map<std::string, std::vector<Ref<Object>>, std::less<>> byTag_;

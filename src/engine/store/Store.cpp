@@ -1,6 +1,7 @@
 #include "engine/store/Store.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -67,11 +68,22 @@ std::optional<Store::Values> readStore(const fs::path& file) {
     return values;
 }
 
+/// The double with the float's shortest digits, so that 0.1 is not written as 0.10000000149011612.
+double withOwnDigits(float value) {
+    std::array<char, 32> digits{};
+    double widened = 0.0;
+    std::from_chars(digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr, widened);
+    return fits<float>(widened) && static_cast<float>(widened) == value ? widened : value;
+}
+
 std::string printStore(const Store::Values& values) {
     Json document;
     for (const char* section : kSections) document[section] = Json::object();
     for (const auto& [key, value] : values) {
-        std::visit([&](const auto& held) { document[kSections.at(value.index())][key] = held; }, value);
+        const auto* number = std::get_if<float>(&value);
+        document[kSections.at(value.index())][key] =
+            number ? Json(withOwnDigits(*number))
+                   : std::visit([](const auto& held) { return Json(held); }, value);
     }
     return document.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
@@ -126,7 +138,11 @@ void replaceFile(const fs::path& file, std::string_view text) {
 
 Store::Store(fs::path file) : file_(std::move(file)) {
     std::error_code ignored;
-    if (!file_.empty() && fs::exists(file_, ignored)) load();
+    if (file_.empty() || !fs::exists(file_, ignored)) return;
+    // A folder or a device that was named by mistake must be neither set aside nor replaced.
+    if (!fs::is_regular_file(file_, ignored))
+        throw std::runtime_error(concat("the store ", file_.string(), " is not a file"));
+    load();
 }
 
 void Store::load() {

@@ -17,6 +17,7 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
 
     /// With an empty path nothing is kept. An unreadable file is set aside and the last good copy is used.
+    /// Throws if the path leads to something that is no file.
     explicit Store(std::filesystem::path file = {});
 
     int getInt(std::string_view key, int fallback = 0) const;

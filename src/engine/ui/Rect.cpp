@@ -20,9 +20,4 @@ Vec2 Rect::toLocal(Vec2 screenPoint) const {
     return placement.toLocal(screenPoint) - placement.size * pivotPoint();
 }
 
-Vec2 Rect::toScreen(Vec2 localPoint) const {
-    const Placement placement = placementOf(object());
-    return placement.toCanvas(localPoint + placement.size * pivotPoint());
-}
-
 }  // namespace engine

@@ -31,9 +31,8 @@ public:
     Vec2 pivotPoint() const { return pivot.value_or(pointOf(anchor)); }
     /// The size after stretching and list layout.
     Vec2 actualSize() const;
-    /// Screen pixels to UI units from the pivot, and back.
+    /// Screen pixels to UI units from the pivot.
     Vec2 toLocal(Vec2 screenPoint) const;
-    Vec2 toScreen(Vec2 localPoint) const;
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ REGISTER_ENGINE_COMPONENT(ScrollView);
 
 void ScrollView::onCreate() {
     content_ = object().find<Rect>("Viewport/Content");
-    if (!content_) log::error(object().path(), ": a scroll view needs a Rect at Viewport/Content");
+    if (!content_) throw AssetError(source(), "a scroll view needs a Rect at Viewport/Content");
 }
 
 Vec2 ScrollView::forward() const {

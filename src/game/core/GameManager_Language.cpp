@@ -1,11 +1,13 @@
 #include "game/core/GameManager_Language.h"
 
+#include "engine/assets/AssetCheck.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 
 namespace Tolvane {
 
+REGISTER_ASSET_KIND(Translation);
 REGISTER_COMPONENT(Localised);
 REGISTER_COMPONENT(GameManager_Language);
 

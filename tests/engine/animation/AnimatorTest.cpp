@@ -34,9 +34,10 @@ Marks:
     }
 
     void load(std::string_view layers) {
-        define("animators", concat("Tested: {clips: [Marks], bools: [Flag], triggers: [Go], floats: [X, Y], "
-                                   "ints: [Count], layers: {",
-                                   layers, "}}"));
+        define(
+            "animators",
+            concat("Tested: {clips: [Marks], bools: [Flag], triggers: [Go], floats: [X, Y, Count], layers: {",
+                   layers, "}}"));
         loadScene(
             "Thing: {components: {Animator: {controller: Tested}, AnimationProbe: {}}, children: {Mark: {}, "
             "Other: {}}}");
@@ -54,7 +55,7 @@ TEST_F(AnimatorTest, ATriggerWaitsForATransitionAndIsUsedOnce) {
     animator().setBool("Flag", true);
     frames(3);
     EXPECT_EQ(animator().state().name, "Base.A");
-    animator().setInt("Count", 2);
+    animator().setFloat("Count", 2);
     frames(2);
     EXPECT_EQ(animator().state().name, "Base.C");
     wait(2);

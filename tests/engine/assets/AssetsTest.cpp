@@ -81,9 +81,9 @@ Sorted: {children: {By$name: {repeat: testRows, sortBy: $(-size)}}}
 
 TEST_F(AssetsTest, Expressions) {
     const std::pair<const char*, const char*> cases[] = {
-        {"$(1 + 2 * 3 - -1)", "8"},  {"$(v.y / 4)m", "0.5m"},
-        {"$(max(v.0, 7 % 4))", "3"}, {"$(word == 'hi' ? cos(60) : v.9)", "0.5"},
-        {"$$$word", "$hi"},          {"$(!(1 < 2) || 2 >= 2)", "true"},
+        {"$(1 + 2 * 3 - -1)", "8"},   {"$(v.y / 4)m", "0.5m"},
+        {"$(max(v.0, 7 % 4))", "3"},  {"$(word == 'hi' ? cos(60) : v.9)", "0.5"},
+        {"$$$word", "$hi"},           {"$(!(1 < 2) || 2 >= 2)", "true"},
         {"$(v.(count(v) - 1))", "2"}, {"$(count(word))", "2"},
     };
     for (const auto& [expression, expected] : cases) {
@@ -128,10 +128,17 @@ TEST_F(AssetsTest, EveryFaultNamesItsFileLineAndCulprit) {
         {"at: {Nochild: {}}", "Nochild"},
         {"children: {B: {extends: Plain, with: {sise: 1}}}", "sise"},
         {"children: {B: {repeat: notable}}", "notable"},
+        {"children: {B: {repeat: {rows: [{a: 1}], default: {b: 2}}}}", "default"},
+        {"children: {B: {repeat: [{kind: a}], where: {knid: a}}}", "knid"},
+        {"children: {B: {where: {kind: a}}}", "repeat"},
+        {"components: {Rigidbody: {mass: 0}}", "mass"},
+        {"components: {ScrollView: {}}", "Viewport"},
+        {"postion:\n        - 0", "postion"},
         {"position: [0, 0, 0]]", ""},
     };
     for (const auto& [line, culprit] : cases) {
         restart();
+        const log::ErrorCollector fromCallbacks;
         try {
             define("scenes",
                    concat("Plain: {}\nFaulty:\n  children:\n    A:\n      active: true\n      ", line, "\n"));
@@ -141,6 +148,21 @@ TEST_F(AssetsTest, EveryFaultNamesItsFileLineAndCulprit) {
             EXPECT_THAT(error.what(), testing::AllOf(HasSubstr("<scenes>:6:"), HasSubstr(culprit))) << line;
         }
     }
+}
+
+TEST_F(AssetsTest, AFaultThatACallbackMeetsEndsTheGameUnsaved) {
+    const test::TemporaryFolder folder;
+    settings.storeFile = folder / "store.json";
+    define("templates", "TestFaulty: {tag: Notag}");
+    loadScene("A: {components: {Sample: {spawns: TestFaulty}}}");
+    Sample& sample = get<Sample>("A");
+    sample.after(Sample::nextFrame(), [&] {
+        sample.store().setInt("half", 1);
+        sample.instantiate(sample.spawns);
+    });
+    const log::ErrorCollector logged;
+    EXPECT_THROW(frames(1), AssetError);
+    EXPECT_FALSE(exists(settings.storeFile));
 }
 
 TEST_F(AssetsTest, AFaultyTemplateLeavesNothingBehind) {

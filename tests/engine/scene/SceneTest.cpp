@@ -45,7 +45,6 @@ struct Probe : Component {
     void onUpdate() override { NoteFrame("update"); }
     void onLateUpdate() override { NoteFrame("late"); }
     void onDisable() override { Note("disable"); }
-    void onDestroy() override { Note("destroy"); }
     void NoteFrame(const std::string& what) {
         if (tracesFrames) Note(what);
     }
@@ -97,7 +96,7 @@ TEST_F(SceneTest, TheFrameRunsItsPhasesInOrder) {
     trace.clear();
     frames(1);
     EXPECT_THAT(takeTrace(), ElementsAre("A first", "B first", "A step", "A after step", "A update",
-                                         "A sequence", "A late", "B disable", "B destroy"));
+                                         "A sequence", "A late", "B disable"));
 }
 
 TEST_F(SceneTest, PauseStopsStepsAndTimedWaitsAndSurvivesASceneLoad) {
@@ -124,13 +123,12 @@ TEST_F(SceneTest, UnloadingDisablesEverythingBeforeItFreesAnything) {
     define("scenes", "TestEmpty: {children: {}}");
     loadScene("A: {components: {Probe: }}\nB: {components: {Probe: }}");
     const Ref<Probe> first = get<Probe>("A");
-    get<Probe>("B").hooks["destroy"] = [&] { first->Note("still there"); };
+    get<Probe>("B").hooks["disable"] = [&] { first->Note("still there"); };
     frames(1);
     world().requestScene("TestEmpty");
     trace.clear();
     frames(1);
-    EXPECT_THAT(takeTrace(),
-                ElementsAre("A disable", "B disable", "A destroy", "B destroy", "A still there"));
+    EXPECT_THAT(takeTrace(), ElementsAre("A disable", "B disable", "A still there"));
 
     loadScene("A: {components: {Probe: }}");
     EXPECT_FALSE(first);

@@ -58,6 +58,12 @@ TEST_F(StoreTest, AnUnreadableFileIsSetAsideAndTheLastGoodCopyUsed) {
     EXPECT_EQ(Store(file).getInt("day"), 1);
 }
 
+TEST_F(StoreTest, AFolderNamedByMistakeIsLeftAlone) {
+    create_directory(file);
+    EXPECT_THROW(Store{file}, std::runtime_error);
+    EXPECT_TRUE(is_directory(file));
+}
+
 TEST_F(StoreTest, AFullDiskLeavesTheOldFileWholeAndTheSaveIsTriedAgain) {
     saveDay(1);
     Store store(file);

@@ -95,7 +95,7 @@ TEST_F(UiTest, ACanvasUnderA3dObjectIgnoresItsPoseAndMeasuresFromThePivot) {
         R"(Gun: {position: [5, 1, 2], rotation: [10, 70, 30], scale: 3, children: {Controls: {extends: UiCanvas,)"
         R"( children: {Pad: {active: false, components: {Rect: {anchor: bottomLeft, position: [40, 40], size: 200}}}}}}})");
     EXPECT_EQ(get<Rect>("Pad").toLocal({280, 480}), Vec2(100, 200));
-    EXPECT_EQ(get<Rect>("Pad").toScreen({0, 0}), Vec2(80, 80));
+    EXPECT_EQ(get<Rect>("Pad").toLocal({80, 80}), Vec2(0, 0));
 }
 
 TEST_F(UiTest, ListsLineUpTheirActiveChildren) {

@@ -1,6 +1,7 @@
 #include "game/items/RangeTest.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Table.h"
 #include "game/enemies/NPC_Health.h"
 #include "game/enemies/NPC_StatePattern.h"
 
@@ -21,7 +22,8 @@ void RangeTest::SetUp() {
 
 std::vector<std::string> RangeTest::namesIn(std::string_view table) {
     std::vector<std::string> names;
-    for (const Node& row : world().assets().table(table)) names.push_back(row.at("name").text());
+    for (const Node& row : rowsOf(world().assets().definition("tables", table), {}))
+        names.push_back(row.at("name").text());
     return names;
 }
 

@@ -1,9 +1,9 @@
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include <CLI/CLI.hpp>
 
+#include "engine/assets/AssetCheck.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -68,6 +68,7 @@ int main(int argc, char** argv) try {
 
     const engine::log::ErrorCollector outsideCommands;
     playtest::Playtest game(options.settings, options.scene);
+    engine::checkAssets(game.engine().assets());
     std::ifstream script(options.script);
     const bool succeeded =
         options.script.empty() ? runCommands(game, std::cin, false) : runCommands(game, script, true);
