@@ -26,7 +26,7 @@ constexpr std::array<ivec3, 6> kNeighbours{
     {{0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, 1, 0}}};
 
 std::uint8_t toByte(float value) {
-    return static_cast<std::uint8_t>(saturate(value) * 255.0f + 0.5f);
+    return static_cast<std::uint8_t>(std::lrint(saturate(value) * 255.0f));
 }
 
 float fromByte(std::uint8_t value) {
