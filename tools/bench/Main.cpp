@@ -45,7 +45,7 @@ void travel(Playtest& game, int trip) {
     const std::string_view floor = floors::All[static_cast<std::size_t>(trip) % floors::Count];
     const engine::Ref hub = game.object("@GameManager").get<Tolvane::GameManager_Master>();
     hub->CallEventGoToFloorScene(floor);
-    while (hub) game.frames(1);
+    while (hub) game.frames(1);  // NOLINT(bugprone-infinite-loop): it ends with its scene
     game.frames(1);
 }
 

@@ -25,10 +25,6 @@ constexpr float kFittingRadius = 0.8f;  // metres around a lamp in which clutter
 constexpr std::array<ivec3, 6> kNeighbours{
     {{0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, 1, 0}}};
 
-std::uint8_t toByte(float value) {
-    return static_cast<std::uint8_t>(std::lrint(saturate(value) * 255.0f));
-}
-
 float fromByte(std::uint8_t value) {
     return static_cast<float>(value) * (1.0f / 255.0f);
 }

@@ -33,10 +33,6 @@ float fractal(Vec2 uv, int period, int octaves, std::uint32_t seed) {
     return sum / total;
 }
 
-std::uint8_t toByte(float value) {
-    return static_cast<std::uint8_t>(saturate(value) * 255.0f + 0.5f);
-}
-
 Vec2 centreOf(int x, int y, int size) {
     return (Vec2(x, y) + 0.5f) / static_cast<float>(size);
 }
@@ -54,7 +50,7 @@ public:
 
 private:
     static size_t indexOf(int x, int y) {
-        return static_cast<size_t>((y & (kPatternSize - 1)) * kPatternSize + (x & (kPatternSize - 1)));
+        return static_cast<size_t>(y & (kPatternSize - 1)) * kPatternSize + (x & (kPatternSize - 1));
     }
 
     std::vector<float> values_;

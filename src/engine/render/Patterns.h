@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Math.h"
+
 namespace engine {
 
 /// Square layers, one after another.
@@ -26,5 +28,10 @@ TextureLayers paintClouds();
 
 /// Value noise in 0..1 that repeats after `period` cells each way.
 float tilingNoise(float x, float y, int period, std::uint32_t seed);
+
+/// A texel's channel, from 0..1.
+inline std::uint8_t toByte(float value) {
+    return static_cast<std::uint8_t>(std::lrint(saturate(value) * 255.0f));
+}
 
 }  // namespace engine

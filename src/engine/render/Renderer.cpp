@@ -64,7 +64,7 @@ Picture readPicture(const gl::Target& target) {
 
 Color Picture::at(int x, int y) const {
     const auto channel = [&](int offset) {
-        return static_cast<float>(rgba.at(static_cast<size_t>((y * size.x + x) * kChannels + offset))) /
+        return static_cast<float>(rgba.at((static_cast<size_t>(y) * size.x + x) * kChannels + offset)) /
                255.0f;
     };
     return {channel(0), channel(1), channel(2), channel(3)};
