@@ -10,7 +10,8 @@ class NPC_Master;
 
 namespace bench {
 
-/// Begins a game as if past its tutorial, with a new game's settings, and goes to that scene.
+/// Begins a game as if past its tutorial, with a new game's settings, and goes to that scene: to the den
+/// on the storage floor, to the elevator on any other.
 void startOnFloor(playtest::Playtest& game, std::string_view scene);
 
 /// A fight that lasts. The player stands at the entrance of the floor's largest stage and fires into a crowd

@@ -1,11 +1,11 @@
 
-#include <cstdlib>
 #include <limits>
 
 #include <CLI/CLI.hpp>
 
 #include "bench/Battle.h"
 #include "bench/Measures.h"
+#include "bench/Sitting.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
@@ -29,11 +29,6 @@ struct Options {
 
     int battleFrames() const { return battleSeconds * Playtest::kFramesPerSecond; }
 };
-
-/// Drawn and read back, which a window's presenting costs too.
-engine::Picture draw(Playtest& game) {
-    return game.world().system<engine::Renderer>().capture();
-}
 
 double librarySeconds(engine::World& world) {
     return world.system<engine::Physics>().librarySeconds() +
@@ -120,50 +115,6 @@ void measureBattles(const Options& options) {
     const double thirty = measureLogic(options, 30, 2.0);
     report("  64 zombies over 30", measureLogic(options, 64, 0.0) / thirty, "x", 2.5);
 }
-
-/// The game as a player has it, with its sound mixed and its first seconds spent in the menu.
-class Sitting {
-public:
-    explicit Sitting(engine::EngineSettings settings) : game(withSound(std::move(settings))) {
-        constexpr int kMenuFrames = 2 * Playtest::kFramesPerSecond;
-        timeFrames([this] { game.frames(kMenuFrames); });
-    }
-
-    /// Draws every frame that `play` advances, and returns how long each took in all.
-    template <class Play>
-    Timings timeFrames(Play play) {
-        Timings frames;
-        auto last = std::chrono::steady_clock::now();
-        game.afterFrame = [&] {
-            draw(game);
-            const auto before = std::exchange(last, std::chrono::steady_clock::now());
-            frames.add(std::chrono::duration<double, std::milli>(last - before).count());
-        };
-        play();
-        game.afterFrame = nullptr;
-        return frames;
-    }
-
-    /// The first picture of a floor belongs to the floor change.
-    void arrive(std::string_view scene) {
-        startOnFloor(game, scene);
-        draw(game);
-    }
-
-    void run(const std::string& command) {
-        if (const Playtest::Answer answer = game.run(command); !answer.ok)
-            throw playtest::Failure(answer.error);
-    }
-
-    Playtest game;
-
-private:
-    static engine::EngineSettings withSound(engine::EngineSettings settings) {
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        settings.audioOutput = engine::AudioOutput::Device;
-        return settings;
-    }
-};
 
 /// Whatever is made when first needed: meshes, light, icons, glyphs, sounds, the driver's shaders.
 void measureFirstTimes(const Options& options) {

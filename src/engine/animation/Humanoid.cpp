@@ -138,6 +138,14 @@ Humanoid::Frame Humanoid::gripOf(std::size_t side, Frame hand) {
 }
 
 void Humanoid::apply(const Pose& pose, float seconds) {
+    // A crowd's bones do not stay in the cache from frame to frame; they can be on their way while this
+    // solves.
+    constexpr std::size_t kCacheLine = 64;
+    for (const Bone& bone : bones_) {
+        const auto* bytes = reinterpret_cast<const char*>(bone.object.get());
+        for (std::size_t at = 0; bytes && at < sizeof(Object); at += kCacheLine)
+            __builtin_prefetch(bytes + at);
+    }
     for (Goal& each : goals_) {
         each.position.settle(seconds);
         each.rotation.settle(seconds);

@@ -198,7 +198,11 @@ const Pose& StateMachine::evaluate() {
                     step = kUp * step.y * std::min(1.0f, length(playing.stride)) + playing.stride * step.z;
                 }
             }
-            addClips(playing, true, played_, overlaid_);
+            if (playing.clipsOver.empty()) {
+                std::swap(played_, overlaid_);
+            } else {
+                addClips(playing, true, played_, overlaid_);
+            }
             overlaid_[channel::kTumble] = withinHalfTurn(overlaid_[channel::kTumble]);
             const float share =
                 &playing == &stack.front() ? 1 : glm::smoothstep(0.0f, 1.0f, playing.presence);

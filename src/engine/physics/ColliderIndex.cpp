@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 /// Metres that a collider can move before the tree must be told.
-constexpr float kLeafSlack = 0.2f;
+constexpr float kLeafSlack = 0.08f;
 /// Metres added to every box, so that rounding never hides a surface that lies on its side.
 constexpr float kBoundsPadding = 0.01f;
 /// Groups up to this size get Bullet's best, and cubic, way of building a tree.
