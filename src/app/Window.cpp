@@ -49,13 +49,15 @@ Window::Window(const char* title, glm::ivec2 size, bool fullscreen)
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
 
-    const Uint32 flags =
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE |
+                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_.reset(
         SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) fail("the display offers no OpenGL ES 3.0");
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
+    // Only now, since setting the limit would undo a resize made while the context was being created.
+    SDL_ShowWindow(window_.get());
     // Otherwise a Korean, Japanese or Chinese input method would swallow the keys.
     SDL_StopTextInput();
 }
