@@ -208,6 +208,18 @@ TEST_F(ControllerTest, NeitherAVaultNorAHoldNorACrushTakesThePlayerOutOfTheRoom)
     EXPECT_NEAR(body().position().y, 0.0f, 0.02f);
 }
 
+TEST_F(ControllerTest, APunchAfterAWeaponDroppedMidFinisherEndsTheFinisher) {
+    Object& hammer = give("Hammer");
+    wait(0.5f);
+    player().CallEventFinishedOn(object("Hurdle"));
+    frames(5);
+    hammer.get<Tolvane::Item_Master>()->CallEventObjectDrop();
+    frames(5);
+    ASSERT_TRUE(states().finished);
+    play("tap PanelPlayerFist\nwait 3");
+    EXPECT_FALSE(states().finished);
+}
+
 TEST_F(ControllerTest, ADoorsPushDoesNotPileUpUnderPause) {
     player().CallEventOpenDoor(object("DoorExit"), 2);
     world().time().scale = 0;

@@ -160,6 +160,8 @@ bool HandleAnimations::CanStartAttack() const {
 
 void HandleAnimations::StartSwing(std::string_view trigger) {
     if (!CanStartAttack()) return;
+    // A finisher whose weapon was dropped plays on. Displaced by this swing, it would never report its end.
+    states->finishedPivot = states->finished = false;
     start(StartRootMotion());
     states->meleePivot = states->actualAttack = true;
     anim->setTrigger(trigger);
