@@ -51,7 +51,7 @@ protected:
 
 TEST_F(FogAndTravelTest, FullFogComesWithAllItsEffectsSurvivesARestartAndYieldsToTheAirCleaner) {
     fog() = 0.9f * most();
-    wait(1.0f);
+    wait(clock().waitForSecondsToday);
     EXPECT_THAT(sounds(), Contains("FogAlarm"));
     EXPECT_FALSE(hall().isFogFull);
     fillFog();
