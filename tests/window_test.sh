@@ -6,7 +6,8 @@ LSAN_OPTIONS=suppressions=$(dirname "$(realpath "$0")")/window_leaks.supp
 export LSAN_OPTIONS
 
 if [ "${2:-}" != --on-xvfb ]; then
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' "$0" "$build" --on-xvfb
+    # Without -noreset the server starts afresh whenever its last client leaves, and refuses the next one.
+    exec xvfb-run --auto-servernum --server-args='-noreset -screen 0 1280x800x24' "$0" "$build" --on-xvfb
 fi
 
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
