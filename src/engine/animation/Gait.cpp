@@ -9,9 +9,9 @@ namespace {
 using namespace channel;
 
 constexpr float kHeelStrikePitch = -0.4f;  ///< as a share of the roll at toe-off
-constexpr float kFollowThrough = 0.45f;    ///< share of the ground's speed a foot keeps as it leaves and lands
-constexpr float kLimpDip = 0.05f;          ///< metres
-constexpr float kLimpRoll = 9;             ///< degrees
+constexpr float kFollowThrough = 0.45f;  ///< share of the ground's speed a foot keeps as it leaves and lands
+constexpr float kLimpDip = 0.05f;        ///< metres
+constexpr float kLimpRoll = 9;           ///< degrees
 
 /// A foot's place in its cycle.
 struct Footfall {

@@ -4,10 +4,10 @@
 
 namespace engine {
 
-/// The bones of a humanoid. Below a root bone "Root" they are named "Root Pelvis", "Root Spine", "Root Spine1",
-/// "Root Spine2", "Root Head", and for each side "Root L Clavicle", "UpperArm", "Forearm", "Hand", "Finger1",
-/// "Finger11", "Thigh", "Calf" and "Foot". Other bones may lie between them, and stay at rest. The bones'
-/// own axes are free, but at rest the body stands upright, limbs straight down and palms inwards.
+/// The bones of a humanoid. Below a root bone "Root" they are named "Root Pelvis", "Root Spine", "Root
+/// Spine1", "Root Spine2", "Root Head", and for each side "Root L Clavicle", "UpperArm", "Forearm", "Hand",
+/// "Finger1", "Finger11", "Thigh", "Calf" and "Foot". Other bones may lie between them, and stay at rest. The
+/// bones' own axes are free, but at rest the body stands upright, limbs straight down and palms inwards.
 enum class HumanBone : std::uint8_t {
     Hips,
     Spine,

@@ -43,7 +43,7 @@ private:
         Ref<Object> object;
         Frame rest;
         Quat intoParent = kNoRotation;  ///< from the body's axes to those of its parent object at rest
-        Vec3 restOffset{0};  ///< its local position
+        Vec3 restOffset{0};             ///< its local position
         Frame solved;
     };
 
@@ -74,7 +74,8 @@ private:
     void carryLeftGoal(Frame gripBefore);
     void solveArm(const Pose& pose, std::size_t side);
     void reachWithHand(const Pose& pose, std::size_t side, Vec3 wrist);
-    void reachWithGrip(const Pose& pose, std::size_t side, Frame grip, float positionWeight, float rotationWeight);
+    void reachWithGrip(const Pose& pose, std::size_t side, Frame grip, float positionWeight,
+                       float rotationWeight);
     /// Two-bone IK. `hingeSign` is 1 for a joint that bends forwards at rest, -1 for one that bends back.
     void reach(std::size_t upper, Vec3 target, Vec3 bendTowards, float hingeSign);
     void write(const Pose& pose, float seconds);

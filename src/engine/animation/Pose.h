@@ -21,7 +21,19 @@ enum Trunk : std::size_t { kHips, kPelvis, kTorso, kHead, kTumble, kMove, kBothH
 
 /// One of each for the left side, then one of each for the right. `kStep` is a gait's share of the
 /// foot's position, kept apart so that it can be turned to the direction of travel.
-enum Limb : std::size_t { kShrug, kHand, kElbow, kWrist, kGrip, kFist, kFoot, kAnkle, kKnee, kStep, kLimbCount };
+enum Limb : std::size_t {
+    kShrug,
+    kHand,
+    kElbow,
+    kWrist,
+    kGrip,
+    kFist,
+    kFoot,
+    kAnkle,
+    kKnee,
+    kStep,
+    kLimbCount
+};
 
 constexpr std::size_t kLeftSide = 0;
 constexpr std::size_t kRightSide = 1;

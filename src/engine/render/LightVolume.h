@@ -33,9 +33,12 @@ public:
         glm::ivec3 size() const { return high - low; }
         bool isEmpty() const { return any(lessThanEqual(high, low)); }
         size_t count() const { return isEmpty() ? 0 : indexOf(high - 1) + 1; }
-        bool contains(glm::ivec3 cell) const { return all(greaterThanEqual(cell, low)) && all(lessThan(cell, high)); }
+        bool contains(glm::ivec3 cell) const {
+            return all(greaterThanEqual(cell, low)) && all(lessThan(cell, high));
+        }
         size_t indexOf(glm::ivec3 cell) const {
-            return static_cast<size_t>(((cell.z - low.z) * (high.y - low.y) + cell.y - low.y) * (high.x - low.x) + cell.x - low.x);
+            return static_cast<size_t>(
+                ((cell.z - low.z) * (high.y - low.y) + cell.y - low.y) * (high.x - low.x) + cell.x - low.x);
         }
     };
 
@@ -46,13 +49,13 @@ public:
     Region shine(std::span<const Lamp> lamps);
 
     struct Sample {
- Vec4 light;  ///< these two as in light() and direction(), but 0..1
- Vec4 direction;
+        Vec4 light;  ///< these two as in light() and direction(), but 0..1
+        Vec4 direction;
 
- Vec3 linearLight() const { return Vec3(light * light) * kBrightest; }
-};
-/// Blended from the eight cells around the point.
-Sample sample(Vec3 point) const;
+        Vec3 linearLight() const { return Vec3(light * light) * kBrightest; }
+    };
+    /// Blended from the eight cells around the point.
+    Sample sample(Vec3 point) const;
 
     Vec3 origin() const { return origin_; }
     float cellSize() const { return cellSize_; }

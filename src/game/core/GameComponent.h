@@ -78,7 +78,8 @@ public:
     /// The store keeps a flag inverted, 0 for true, so a missing key reads as true.
     void SaveFlag(std::string_view key, bool value) const;
     bool LoadFlag(std::string_view key) const;
-    /// A saved number that play keeps from 0 up. One that no game can have reached reads as a missing one, as 0.
+    /// A saved number that play keeps from 0 up. One that no game can have reached reads as a missing one, as
+    /// 0.
     int LoadCount(std::string_view key) const;
     float LoadAmount(std::string_view key) const;
 

@@ -138,7 +138,8 @@ Sequence GameManager_ToggleFloorUI::CorLoadFloor() {
         hall->currentFog[floor] = LoadAmount(concat(kFogKey, floor));
     }
     GameMaster()->isUseElevator = LoadFlag(kUseElevatorKey);
-    GameMaster()->pastFloor = clamp(store().getInt(kPastFloorKey), kFloors.front().number, kFloors.back().number);
+    GameMaster()->pastFloor =
+        clamp(store().getInt(kPastFloorKey), kFloors.front().number, kFloors.back().number);
 
     co_await nextFrame();
     SetTextFloorLevel();  // the player's level has been loaded by now

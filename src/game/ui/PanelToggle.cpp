@@ -6,7 +6,8 @@ void PanelToggle::onEnable() {
     panelUI = FindUI(panel.path);
     if (!panel.button.empty()) OnClick(panel.button, &PanelToggle::Request);
     listen(GameMaster()->EventCloseCurrentCanvas, &PanelToggle::Close);
-    // The menu closes a frame after it is told to. Opened in between, this would be left with no close button.
+    // The menu closes a frame after it is told to. Opened in between, this would be left with no close
+    // button.
     if (panel.ignoresLock) listen(GameMaster()->EventMenuUIToggle, &PanelToggle::Close);
 }
 

@@ -17,9 +17,9 @@ protected:
         launch("Player Gym");
         frames(10);
         stand({0, 0, 0});
-        hub().EventTutorialUIToggle.subscribe(&hub(), [this](bool, bool, float, float, float, std::string_view text) {
-            messages.emplace_back(text);
-        });
+        hub().EventTutorialUIToggle.subscribe(
+            &hub(),
+            [this](bool, bool, float, float, float, std::string_view text) { messages.emplace_back(text); });
     }
 
     void stand(engine::Vec3 place, engine::Vec3 facing = engine::kForward) {

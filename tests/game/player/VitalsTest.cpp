@@ -66,7 +66,8 @@ TEST_F(VitalsTest, ASceneStartsWithAWarningOnlyIfTheMindIsLow) {
     launch("Player Gym");
     frames(2);
     EXPECT_TRUE(hub().isTutorialUIOn);
-    EXPECT_EQ(object("CanvasTutorial").getInChildren<engine::Label>()->text, GameComponent::Texts().textWarningMind);
+    EXPECT_EQ(object("CanvasTutorial").getInChildren<engine::Label>()->text,
+              GameComponent::Texts().textWarningMind);
 }
 
 TEST_F(VitalsTest, ASprintNeedsADoubleTapAndLastsAsLongAsTheStamina) {
@@ -117,7 +118,8 @@ TEST_F(VitalsTest, AKitIsSpentOnlyWhenItsControlIsHeldToTheEnd) {
     EXPECT_EQ(health(), 50.0f);
     EXPECT_TRUE(states().canAction);
 
-    play("press ", control, "\nwait 1\ntap ButtonPlayerLevel\nframes 2\nrelease ", control, "\ntap ButtonCloseCanvas\nwait 2");
+    play("press ", control, "\nwait 1\ntap ButtonPlayerLevel\nframes 2\nrelease ", control,
+         "\ntap ButtonCloseCanvas\nwait 2");
     EXPECT_EQ(health(), 50.0f);
     EXPECT_TRUE(states().canAction);
 

@@ -16,7 +16,7 @@ constexpr int kMostResources = 150;
 constexpr int kMostCarried = 12;
 constexpr int kMostStored = 6;
 constexpr int kDaysPerUpgrade = 15;
-constexpr float kMostFog = 1.25f;  ///< of a floor's limit, so that a fifth of them are full
+constexpr float kMostFog = 1.25f;         ///< of a floor's limit, so that a fifth of them are full
 constexpr float kWorstDurability = 5.0f;  ///< per cent
 
 GameManager_Master& masterOf(playtest::Playtest& game) {
@@ -73,7 +73,8 @@ void addItem(playtest::Playtest& game, std::string_view holderTag, Random& rando
     if (info.GetItemAmmo() > 0) info.SetItemAmmo(random.range(1, info.GetItemAmmo() + 1));
 
     const bool fits = Senses(game).player().invenCompareWeight >= info.GetItemWeight();
-    item->get<Item_Master>()->CallEventMoveRoom(game.world().findTagged(fits ? holderTag : tags::RoomStorage));
+    item->get<Item_Master>()->CallEventMoveRoom(
+        game.world().findTagged(fits ? holderTag : tags::RoomStorage));
     game.frames(1);
 }
 
@@ -90,7 +91,8 @@ void makeStartingSave(playtest::Playtest& game, std::string_view floor, int day,
     growUp(*game.object("@Player").get<Player_Master>(), day, random);
     for (int left = random.range(kMostCarried / 2, kMostCarried + 1); left > 0; --left)
         addItem(game, tags::PlayerInventory, random);
-    for (int left = random.range(1, kMostStored + 1); left > 0; --left) addItem(game, tags::RoomStorage, random);
+    for (int left = random.range(1, kMostStored + 1); left > 0; --left)
+        addItem(game, tags::RoomStorage, random);
 
     if (floor != floors::StorageFloor) {
         masterOf(game).isResumeStart = false;  // and so by the elevator

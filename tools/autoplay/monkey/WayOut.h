@@ -5,7 +5,8 @@
 
 namespace autoplay {
 
-/// Proves that the game's present state can be left: does what a patient player would do to walk freely again.
+/// Proves that the game's present state can be left: does what a patient player would do to walk freely
+/// again.
 class WayOut {
 public:
     WayOut(playtest::Playtest& game, const Paws& paws, engine::Random& random)

@@ -60,7 +60,8 @@ engine::Vec3 GameManager_GoToTheScene::StartPosition() const {
     if (GameMaster()->isNewGame) return newGamePosition;
     if (!GameMaster()->isResumeStart) return engine::kZero;
     const engine::Vec3 saved{store().getFloat(kPositionXKey), 0.0f, store().getFloat(kPositionZKey)};
-    const bool isIndoors = length(saved) < kFarthestPosition && navigation().samplePosition(saved, kFarthestFromMesh);
+    const bool isIndoors =
+        length(saved) < kFarthestPosition && navigation().samplePosition(saved, kFarthestFromMesh);
     return isIndoors ? saved : Hall_Master::_instance->elevatorTransPlayer->position();
 }
 

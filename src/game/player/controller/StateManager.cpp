@@ -60,8 +60,8 @@ void StateManager::HandleAimType() {
 }
 
 bool StateManager::IsBusy() const {
-    return actualAttack || chokeLoop || isSprint || vaulting || strangledLoop || recovery || hitBody || isDodge ||
-           isOpenDoor || isBrokenWeapon;
+    return actualAttack || chokeLoop || isSprint || vaulting || strangledLoop || recovery || hitBody ||
+           isDodge || isOpenDoor || isBrokenWeapon;
 }
 
 void StateManager::HandleCanAction() {
