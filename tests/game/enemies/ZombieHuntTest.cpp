@@ -1,5 +1,6 @@
 // How zombies find the player and attack.
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "game/enemies/Enemy_Master.h"
 #include "game/enemies/ZombieTest.h"
@@ -278,6 +279,81 @@ TEST_F(ZombieHunt, TheGunmanHidesBehindCoverWhenPressed) {
     EXPECT_TRUE(zombie.passedThrough("CoverFind"));
     EXPECT_GT(zombie.hub->position().z, object("Screen").position().z);
     EXPECT_TRUE(watchUntil([&] { return zombie.state() != "Covering"; }, 4));
+}
+
+TEST_F(ZombieHunt, EachTypeFindsAPlayerWhoStandsStillAndStrikesAsItsArmsAllow) {
+    // The attack with which each type first harms the player: a wound, or the gunman's staggering shot.
+    static const std::set<std::string> kAttacks{"MeleeAttack", "RangeAttack", "GrenadeAttack",
+                                                "Dash",        "SelfExplode", "Choke"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"AA_A", "MeleeAttack"}, {"AA_B", "Choke"},         {"AB_B", "MeleeAttack"}, {"AD_A", "MeleeAttack"},
+        {"AC_A", "SelfExplode"}, {"AE_A", "GrenadeAttack"}, {"E", "RangeAttack"},    {"AB_A", "Dash"},
+        {"BA", "MeleeAttack"},   {"Enforcer", "Dash"}};
+    for (const auto& [id, attack] : cases) {
+        SCOPED_TRACE(id);
+        wounds.clear();
+        player().setPosition(kPlayerStart);
+        Zombie& zombie = spawn(id, 8);
+        std::string harmedIn;
+        ASSERT_TRUE(watchUntil(
+            [&] {
+                if (wounds.empty() && !playerStates().hitUpper && !playerStates().strangledLoop) return false;
+                // A bomber is dead and a dasher has stopped by the time that its harm is felt.
+                const auto attack =
+                    std::find_if(zombie.history.rbegin(), zombie.history.rend(),
+                                 [](const std::string& state) { return kAttacks.contains(state); });
+                harmedIn = attack == zombie.history.rend() ? zombie.state() : *attack;
+                return true;
+            },
+            25))
+            << testing::PrintToString(zombie.history);
+        EXPECT_TRUE(zombie.passedThrough("Pursue")) << testing::PrintToString(zombie.history);
+        EXPECT_EQ(harmedIn, attack) << testing::PrintToString(zombie.history);
+        if (zombie.hub) zombie.hub->object().destroy();
+        watch(5);
+    }
+}
+
+TEST_F(ZombieHunt, TheGrabAndTheDashEachPlayTheirStartOnce) {
+    setFogFull(true);
+    struct Case {
+        const char* id;
+        const char* state;
+        std::string_view motion;
+        const char* request;
+    };
+    for (const Case& move : {Case{"AA_B", "Choke", npcMotions::ChokeStart, "isChokeStart"},
+                             Case{"AB_B", "Dash", npcMotions::DashStart, "isDashStart"}}) {
+        SCOPED_TRACE(move.id);
+        player().setPosition(kPlayerStart);
+        Zombie& zombie = spawn(move.id, move.state == std::string_view("Choke") ? 2.0f : 9.0f);
+        zombie.brain->chokeCount = 0;
+        engine::Animator& animator = *zombie.brain->npcAnimator;
+        int starts = 0;
+        bool starting = false;
+        const auto countStarts = [&] {
+            const bool now = animator.state(npcMotions::BaseLayer).is(move.motion);
+            starts += now && !starting;
+            starting = now;
+        };
+        ASSERT_TRUE(watchUntil([&] {
+            countStarts();
+            return zombie.passedThrough(move.state);
+        }));
+        // No second grab or dash may begin; a start left requested would replay once the move is over.
+        zombie.brain->chokeCount = 100;
+        zombie.brain->hasDashAttack = false;
+        std::ignore = watchUntil(
+            [&] {
+                countStarts();
+                return false;
+            },
+            6);
+        EXPECT_EQ(starts, 1);
+        EXPECT_FALSE(animator.getBool(move.request));
+        zombie.hub->object().destroy();
+        watch(3);
+    }
 }
 
 TEST_F(ZombieHunt, TheGeneralEnemyHubChangesItsTargetOnlyAfterItsHandlersHaveRun) {
