@@ -22,23 +22,30 @@ class FloorWalkTest : public FloorTest {
 protected:
     static constexpr int kPatienceFrames = 240 * playtest::Playtest::kFramesPerSecond;
 
+    /// Arrives by the elevator, and on the storage floor at it, amid the most props that a floor can hold.
+    /// The props are drawn as the scene is built, and on a day before the first every tile draws the lowest
+    /// roll, which gives it a barricade; loose things are drawn a second later, on the first day.
     void arrive(std::string_view floor) {
         startFloor(floor);
+        master().isResumeStart = floor == floors::StorageFloor;
+        clock().todayDate = 0;
+        master().CallEventStateSave();
+        store().commit();
+        launch(scenes::OfFloor(floor));
+        clock().todayDate = 1;
+        wait(3.0f);
+        if (floor == floors::StorageFloor) player().setPosition(hall().elevatorTransPlayer->position());
+        EXPECT_LT(distance(player().position(), hall().elevatorTransPlayer->position()), 1.0f);
+        std::size_t looseThings = 0;
+        for (const auto& stage : battleStages()) {
+            const Stage_EnableStage& contents = *stage->get<Stage_EnableStage>();
+            EXPECT_EQ(contents.listBarricade.size(), contents.listFloor.size()) << stage->object().path();
+            looseThings += contents.listOtherItem.size();
+        }
+        EXPECT_GT(looseThings, 0U);
         clock().stopAllSequences();
         get<Player_Health>("@Player").setEnabled(false);
         playerMaster().punchiDamage = 100000;
-        if (floor == floors::StorageFloor) player().setPosition(hall().elevatorTransPlayer->position());
-    }
-
-    void barricadeEveryTile() {
-        clock().setTodayBarri = 100;
-        for (const auto& stage : battleStages()) {
-            Stage_EnableStage& contents = *stage->get<Stage_EnableStage>();
-            for (const auto& prop : contents.object().find("Stage_Objects/Temp_Objects")->children())
-                prop->destroy();
-            contents.SetBarricade();
-        }
-        wait(3.0f);
     }
 
     /// Heads for the goal until `arrived` holds, and wins whatever battle begins on the way.
@@ -198,7 +205,6 @@ TEST_P(FloorPlanTest, LeavesRoomForEverythingThatAppears) {
 
 TEST_P(FloorPlanTest, CanBeClearedFromTheElevatorToTheStairs) {
     arrive(GetParam());
-    barricadeEveryTile();
     // Only on that day do the exit doors open.
     if (GetParam() == floors::StorageFloor) clock().todayDate = GameManager_TodayDate::kEscapeDay;
     const auto battles = count(master().EventBattleEnd);
