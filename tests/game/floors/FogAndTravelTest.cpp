@@ -70,8 +70,20 @@ TEST_F(FogAndTravelTest, FullFogComesWithAllItsEffectsSurvivesARestartAndYieldsT
     ObjectPooling_Item::instance->GetItemAllQueue("Fuse")->get<Item_Master>()->CallEventMoveRoom(
         object("@PlayerInventory"));
     play("frames 3\ntap ButtonAirCleaner\nframes 1\ntap PanelAirCleanerCheck/Content/[0]\nwait 4");
-    EXPECT_FALSE(hall().isFogFull || screenFog().isEnabled() || get<Light>("PointLightCamera").isEnabled());
-    EXPECT_TRUE(shown("DirectionalLights") && shown("Stage_N_01/Lights"));
+    const auto clearAir = [&] {
+        EXPECT_FALSE(hall().isFogFull || screenFog().isEnabled() ||
+                     get<Light>("PointLightCamera").isEnabled());
+        EXPECT_TRUE(shown("DirectionalLights") && shown("Stage_N_01/Lights"));
+    };
+    clearAir();
+    const float cleaned = fog();
+    EXPECT_LT(cleaned, most());
+
+    leaveToMainMenu();
+    restartAndResume();
+    wait(4.0f);
+    EXPECT_NEAR(fog(), cleaned, 1.0f);
+    clearAir();
 }
 
 TEST_F(FogAndTravelTest, EachSwitchOfTheFogShakesAndBlursTheViewAndChangesTheMusic) {
