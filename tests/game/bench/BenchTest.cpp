@@ -111,9 +111,11 @@ TEST_F(BenchTest, EachSalePaysOnce) {
     const int hammer = priceOf("Hammer");
     openBench("ButtonStorage");
 
-    // A row's panel is about to open when everything is sold, twice over.
+    // A row's panel is about to open when everything is sold: twice in one frame, and again after.
     play("tap 'PanelStorageAll/Scroll View Gun/Content/[0]'");
-    get<engine::Button>("ButtonSellAllGun").clicked.raise();
+    engine::Button& sellAll = get<engine::Button>("ButtonSellAllGun");
+    sellAll.clicked.raise();
+    sellAll.clicked.raise();
     play("tap ButtonSellAllGun\nwait 0.5");
     EXPECT_EQ(count(resources::Coins), guns);
     EXPECT_EQ(play("shown CanvasItemInformation"), false);
