@@ -1,12 +1,15 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/bench/BenchPanels.h"
 #include "game/core/CoreTest.h"
 #include "game/floors/Hall_Master.h"
+#include "game/floors/TravelPanels.h"
 #include "game/items/Item_Master.h"
 #include "game/items/pools/ObjectPooling.h"
 #include "game/player/Player_Master.h"
 #include "game/player/controller/StateManager.h"
+#include "game/progress/AdvertOffers.h"
 #include "game/ui/PanelLocks.h"
 #include "game/ui/PanelToggles.h"
 
@@ -38,6 +41,13 @@ TEST_F(Panels, EachTakesItsLocksAndGivesThemBack) {
         {manager<GameManager_ToggleMakeItemUI>(), "CanvasBenchPopup", false, true, true},
         {manager<GameManager_ToggleMiniMapUI>(), "PanelImageMiniMapUI", true, true, false},
         {manager<GameManager_TogglePlayerPopupUI>(), "CanvasPlayerPopup", false, true, true},
+        {manager<GameManager_ToggleBedUI>(), "CanvasBed", false, true, false},
+        {manager<GameManager_ToggleElevatorUI>(), "CanvasElevatorUI", false, true, false},
+        {manager<GameManager_ToggleResourceShopUI>(), "CanvasResourceShopUI", true, false, true},
+        {manager<GameManager_ToggleCoinsShopUI>(), "CanvasCoinsShopUI", true, false, false},
+        {manager<GameManager_ToggleAdsItemUI>(), "CanvasAdsItemUI", true, false, false},
+        {manager<GameManager_ToggleAdsFogUI>(), "CanvasAdsFogUI", true, false, false},
+        {manager<GameManager_ToggleAdsResourceUI>(), "CanvasAdsResourceUI", true, false, false},
     };
     for (const Case& panel : cases) {
         SCOPED_TRACE(panel.canvas);
