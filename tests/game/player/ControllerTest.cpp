@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/player/PlayerTest.h"
@@ -152,6 +153,33 @@ TEST_F(ControllerTest, TheCameraStaysOutOfWallsAllTheWayRound) {
             ASSERT_FALSE(physics.anyOverlap(lens, 0.12f, states().layerMask)) << frame;
             ASSERT_FALSE(physics.linecast(place + kUp * 1.5f, lens, states().layerMask)) << frame;
         }
+    }
+}
+
+TEST_F(ControllerTest, OnTheStorageFloorTheCameraStaysOutOfWallsAndFurniture) {
+    startFloor();
+    Physics& physics = world().system<Physics>();
+    const auto inSomethingSolid = [&](Vec3 lens) {
+        const auto touched = physics.overlap(lens, 0.12f, states().layerMask);
+        return std::ranges::any_of(touched,
+                                   [](const Ref<Collider>& collider) { return !collider->isTrigger; });
+    };
+    // Beside each thing, and then through the doorway, which the den's door opens onto.
+    for (const auto& [thing, after] : {std::pair{"Room_Bed", ""},
+                                       {"Room_Bench", ""},
+                                       {"DoorC_Storage", "walk DoorC_Storage\ntap ButtonEquip\nwait 2"},
+                                       {"@Elevator", ""},
+                                       {"@Vaulting", ""}}) {
+        play("walk ", thing);
+        const Vec3 head = body().position() + kUp * 1.5f;
+        for (int frame = 0; frame < 120; ++frame) {
+            game().fingers().dragView({30, frame < 60 ? 6 : -8});
+            frames(1);
+            const Vec3 lens = object("@MainCamera").position();
+            ASSERT_FALSE(inSomethingSolid(lens)) << thing << " " << frame;
+            ASSERT_FALSE(physics.linecast(head, lens, states().layerMask)) << thing << " " << frame;
+        }
+        if (*after) play(after);
     }
 }
 
