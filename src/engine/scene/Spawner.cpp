@@ -30,25 +30,15 @@ void Spawner::addScene(const Node& definition) {
 void Spawner::fill(Object& object, const Node& definition) {
     FieldReader reader(object);
     for (const auto& [key, value] : definition.entries()) {
-        if (key == "tag") {
-            if (!world_.project().hasTag(value.text()))
-                value.fail(concat("unknown tag \"", value.text(), "\""));
-            object.setTag(value.text());
-        } else if (key == "layer") {
-            object.layer_ = world_.project().layerNamed(value);
-        } else if (key == "active") {
-            object.switchedOn_ = value.asBool();
-        } else if (key == "position") {
-            reader.read(value, object.localPosition_);
-        } else if (key == "rotation") {
-            reader.read(value, object.localRotation_);
-        } else if (key == "scale") {
-            reader.read(value, object.localScale_);
-        } else if (key == "components") {
+        if (key == "components") {
             for (const auto& [type, fields] : value.entries())
                 addComponent(object, withoutSuffix(type), fields);
         } else if (key != "children") {
-            value.fail(concat("\"", object.path(), "\": an object has no \"", key, "\""));
+            try {
+                setOwn(object, reader, key, value);
+            } catch (const AssetError& error) {
+                throw error.within(concat("\"", object.path(), "\""));
+            }
         }
     }
     if (const Node* children = definition.find("children")) {
@@ -57,6 +47,25 @@ void Spawner::fill(Object& object, const Node& definition) {
             child.layer_ = object.layer_;
             fill(child, childDefinition);
         }
+    }
+}
+
+void Spawner::setOwn(Object& object, FieldReader& reader, std::string_view key, const Node& value) {
+    if (key == "tag") {
+        if (!world_.project().hasTag(value.text())) value.fail(concat("unknown tag \"", value.text(), "\""));
+        object.setTag(value.text());
+    } else if (key == "layer") {
+        object.layer_ = world_.project().layerNamed(value);
+    } else if (key == "active") {
+        object.switchedOn_ = value.asBool();
+    } else if (key == "position") {
+        reader.read(value, object.localPosition_);
+    } else if (key == "rotation") {
+        reader.read(value, object.localRotation_);
+    } else if (key == "scale") {
+        reader.read(value, object.localScale_);
+    } else {
+        value.fail(concat("an object has no \"", key, "\""));
     }
 }
 

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class FieldReader;
+
 /// The one path from a definition to live objects, for scenes and templates alike: first every object and
 /// component, then their fields (which may point at each other), then the callbacks.
 class Spawner {
@@ -31,6 +33,8 @@ private:
     };
 
     void fill(Object& object, const Node& definition);
+    /// One of the object's own keys: its tag, layer, switch or pose.
+    void setOwn(Object& object, FieldReader& reader, std::string_view key, const Node& value);
     void addComponent(Object& object, std::string_view typeName, const Node& fields);
 
     World& world_;

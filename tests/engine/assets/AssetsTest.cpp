@@ -109,43 +109,51 @@ Near:
 }
 
 TEST_F(AssetsTest, EveryFaultNamesItsFileLineAndCulprit) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"components: {Smaple: {}}", "Smaple"},
-        {"components: {Sample: {sise: 1}}", "sise"},
-        {"components: {Sample: {size: big}}", "big"},
-        {"components: {Sample: {numbers: [1.5]}}", "1.5"},
-        {"components: {Sample: {color: mauvish}}", "mauvish"},
-        {"components: {Sample: {mask: [Nolayer]}}", "Nolayer"},
-        {"components: {Sample: {other: Nobody}}", "Nobody"},
-        {"components: {Sample: {spawns: Nothing}}", "Nothing"},
-        {"components: {Sample: {call: Sample.Shrink}}", "Shrink"},
-        {"components: {Sample: {size: $width}}", "width"},
-        {"components: {Sample: {size: 1, size: 2}}", "size"},
-        {"tag: Notag", "Notag"},
-        {"layer: Nolayer", "Nolayer"},
-        {"postion: [0, 0, 0]", "postion"},
-        {"extends: Nobase", "Nobase"},
-        {"at: {Nochild: {}}", "Nochild"},
-        {"children: {B: {extends: Plain, with: {sise: 1}}}", "sise"},
-        {"children: {B: {repeat: notable}}", "notable"},
-        {"children: {B: {repeat: {rows: [{a: 1}], default: {b: 2}}}}", "default"},
-        {"children: {B: {repeat: [{kind: a}], where: {knid: a}}}", "knid"},
-        {"children: {B: {where: {kind: a}}}", "repeat"},
-        {"components: {Rigidbody: {mass: 0}}", "mass"},
-        {"components: {ScrollView: {}}", "Viewport"},
-        {"postion:\n        - 0", "postion"},
-        {"position: [0, 0, 0]]", ""},
+    // Each fault names the object or the definition it lies in, but for those of the file itself.
+    const struct {
+        const char* line;
+        const char* culprit;
+        const char* owner;
+    } cases[] = {
+        {"components: {Smaple: {}}", "Smaple", "\"Crate\""},
+        {"components: {Sample: {sise: 1}}", "sise", "\"Crate\""},
+        {"components: {Sample: {size: big}}", "big", "\"Crate\""},
+        {"components: {Sample: {numbers: [1.5]}}", "1.5", "\"Crate\""},
+        {"components: {Sample: {color: mauvish}}", "mauvish", "\"Crate\""},
+        {"components: {Sample: {mask: [Nolayer]}}", "Nolayer", "\"Crate\""},
+        {"components: {Sample: {other: Nobody}}", "Nobody", "\"Crate\""},
+        {"components: {Sample: {spawns: Nothing}}", "Nothing", "\"Crate\""},
+        {"components: {Sample: {call: Sample.Shrink}}", "Shrink", "\"Crate\""},
+        {"components: {Sample: {size: $width}}", "width", "\"Faulty\""},
+        {"components: {Sample: {size: 1, size: 2}}", "size", ""},
+        {"tag: Notag", "Notag", "\"Crate\""},
+        {"layer: Nolayer", "Nolayer", "\"Crate\""},
+        {"postion: [0, 0, 0]", "postion", "\"Crate\""},
+        {"scale: huge", "huge", "\"Crate\""},
+        {"extends: Nobase", "Nobase", "\"Faulty\""},
+        {"at: {Nochild: {}}", "Nochild", "\"Faulty\""},
+        {"children: {B: {extends: Plain, with: {sise: 1}}}", "sise", "\"Faulty\""},
+        {"children: {B: {repeat: notable}}", "notable", "\"Faulty\""},
+        {"children: {B: {repeat: {rows: [{a: 1}], default: {b: 2}}}}", "default", "\"Faulty\""},
+        {"children: {B: {repeat: [{kind: a}], where: {knid: a}}}", "knid", "\"Faulty\""},
+        {"children: {B: {where: {kind: a}}}", "repeat", "\"Faulty\""},
+        {"components: {Rigidbody: {mass: 0}}", "mass", "\"Crate\""},
+        {"components: {ScrollView: {}}", "Viewport", "\"Crate\""},
+        {"postion:\n        - 0", "postion", "\"Crate\""},
+        {"position: [0, 0, 0]]", "", ""},
     };
-    for (const auto& [line, culprit] : cases) {
+    for (const auto& [line, culprit, owner] : cases) {
         restart();
         const log::ErrorCollector fromCallbacks;
         try {
-            define("scenes",
-                   concat("Plain: {}\nFaulty:\n  children:\n    A:\n      active: true\n      ", line, "\n"));
+            define("scenes", concat("Plain: {}\nFaulty:\n  children:\n    Crate:\n      active: true\n      ",
+                                    line, "\n"));
             world().loadScene("Faulty");
             ADD_FAILURE() << line << " was accepted";
         } catch (const AssetError& error) {
-            EXPECT_THAT(error.what(), testing::AllOf(HasSubstr("<scenes>:6:"), HasSubstr(culprit))) << line;
+            EXPECT_THAT(error.what(),
+                        testing::AllOf(HasSubstr("<scenes>:6:"), HasSubstr(culprit), HasSubstr(owner)))
+                << line;
         }
     }
 }
