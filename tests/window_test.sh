@@ -87,6 +87,7 @@ ends_on_click() {
 }
 
 refuses Usage "$build/varnholm" --size huge
+refuses Usage "$build/varnholm" --seed -3
 refuses "no display" env -u DISPLAY XDG_RUNTIME_DIR="$folder" "$build/varnholm" --store store.json
 refuses "no OpenGL ES 3.0" env MESA_GLES_VERSION_OVERRIDE=2.0 "$build/varnholm" --store store.json
 

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <sstream>
 
@@ -24,6 +25,17 @@ glm::ivec2 parseSize(const std::string& text) {
     return size;
 }
 
+// Not CLI11's own conversion, which lets "-3" wrap around and a seed too long for 64 bits become the largest.
+std::uint64_t parseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || error != std::errc() || stop != end) {
+        throw CLI::ValidationError("--seed", "expected a whole number from 0 to 18446744073709551615");
+    }
+    return seed;
+}
+
 }  // namespace
 
 std::variant<Options, int> parseOptions(int argc, char** argv) {
@@ -41,8 +53,11 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
             "The window's size (default: 1280x720)")
         ->type_name("WIDTHxHEIGHT");
     parser.add_flag("--fullscreen", options.fullscreen, "Cover the whole screen");
-    parser.add_option("--seed", options.seed,
-                      "The seed of the random numbers (default: a new one each time)");
+    parser
+        .add_option_function<std::string>(
+            "--seed", [&](const std::string& seed) { options.seed = parseSeed(seed); },
+            "The seed of the random numbers (default: a new one each time)")
+        ->type_name("UINT");
     const auto chooseInput = [&](const std::string& mode) {
         options.input = mode == "touch" ? engine::InputMode::Touch : engine::InputMode::Desktop;
     };
