@@ -123,23 +123,27 @@ void SurfacePass::draw(const View& view, const Lighting& lighting, std::span<con
     aimShadows(view, lighting.atmosphere);
     framed_.clear();
 
+    // Each part is sent off as soon as it is set up, so that a software rasteriser's threads draw it while
+    // this one sets up the next. The shadow map goes first: whatever reads it then need not wait for it.
+    if (!view.isOrthographic()) {
+        drawShadows(items);
+        glFlush();
+    }
+
     // A pixel's depth costs a twentieth of its colour, so all depths come first and each pixel is shaded
     // once.
     targets.depthOnly.bind();
     beginDepth(view.viewProjection);
     for (const DrawItem* item : shown) item->draw(depthOnly_, 0, item->solidIndices);
+    glFlush();
 
-    // Then what has many pixels and few triangles: a software rasteriser's threads shade that while this one
-    // sets up the crowd and the shadows. Using the shadow map waits for them, so that comes last.
+    // Then what has many pixels and few triangles, which the threads shade while this one sets up the crowd.
     targets.withDepth.bind();
     gl::apply(kPaintState);
     for (const DrawItem* item : shown) drawRange(*item, Detail::LitPerPixel, 0, item->steepIndices);
     glFlush();
     for (const DrawItem* item : shown)
         if (detailOf(*item) != Detail::Shadowed) drawRange(*item, detailOf(*item), 0, item->solidIndices);
-    if (!view.isOrthographic()) drawShadows(items);
-    targets.withDepth.bind();
-    gl::apply(kPaintState);
     for (const DrawItem* item : shown)
         if (detailOf(*item) == Detail::Shadowed)
             drawRange(*item, Detail::Shadowed, item->steepIndices, item->solidIndices);
