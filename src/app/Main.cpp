@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
@@ -62,6 +63,9 @@ void play(const Options& options) {
     engine::Display& display = world.display();
     world.loadScene(world.project().firstScene);
 
+    // A frame is shown only once the next one has been updated: a software rasteriser's threads finish
+    // drawing it meanwhile.
+    bool drawn = false;
     for (FrameClock clock; !display.quitRequested;) {
         const float seconds = clock.next(display.targetFrameRate);
         engine::devices::poll(world.system<engine::Input>());
@@ -71,9 +75,10 @@ void play(const Options& options) {
             continue;
         }
         world.advance(seconds);
+        if (std::exchange(drawn, false)) window.present();
         window.apply(display);
         world.system<engine::Renderer>().draw();
-        window.present();
+        drawn = true;
     }
 }
 

@@ -26,15 +26,20 @@ Sitting::Sitting(engine::EngineSettings settings) : game(withUnheardSound(std::m
 
 Timings Sitting::timeFrames(const std::function<void()>& play) {
     using Clock = std::chrono::steady_clock;
+    // As in the game, a frame is shown once the next one has been updated.
+    engine::Renderer& renderer = game.world().system<engine::Renderer>();
+    bool drawn = false;
     Timings frames;
     Clock::time_point last = Clock::now();
     game.afterFrame = [&] {
-        draw(game);
+        if (std::exchange(drawn, true)) renderer.finishPicture();
+        renderer.startPicture();
         const Clock::time_point before = std::exchange(last, Clock::now());
         frames.add(std::chrono::duration<double, std::milli>(last - before).count());
     };
     play();
     game.afterFrame = nullptr;
+    if (drawn) renderer.finishPicture();
     return frames;
 }
 

@@ -74,6 +74,7 @@ void Pipeline::drawFrame(const Camera* camera, Overlay& overlay, const gl::Frame
         gl::clear(colors::black.rgba());
     }
     overlay.drawOnScreen(world_.display().size);
+    glFlush();
 }
 
 std::vector<DrawItem> Pipeline::drawSurfaces(const Camera& camera, const View& view, const Lighting& lighting,

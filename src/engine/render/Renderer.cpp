@@ -111,10 +111,17 @@ void Renderer::draw() {
 }
 
 Picture Renderer::capture() {
+    startPicture();
+    return finishPicture();
+}
+
+void Renderer::startPicture() {
     Pipeline& passes = pipeline();
-    const gl::Target& screen = passes.hiddenScreen();
-    passes.drawFrame(mainCamera().get(), *overlay_, screen.framebuffer);
-    return readPicture(screen);
+    passes.drawFrame(mainCamera().get(), *overlay_, passes.hiddenScreen().framebuffer);
+}
+
+Picture Renderer::finishPicture() {
+    return readPicture(pipeline().hiddenScreen());
 }
 
 Picture Renderer::contactSheet(std::span<const Portrait> portraits) {

@@ -44,10 +44,15 @@ public:
     /// The camera that the screen shows, if any.
     Ref<Camera> mainCamera() const;
 
-    /// Draws the frame into the window, at the world's display size.
+    /// Draws the frame into the window, at the world's display size. The drawing goes on in the driver's
+    /// threads, so the caller may update the next frame before it shows this one.
     void draw();
     /// The same frame as a picture.
     Picture capture();
+    /// `capture` in two halves, between which the caller may update the next frame: one starts the drawing,
+    /// the other waits for it to end.
+    void startPicture();
+    Picture finishPicture();
 
     struct Portrait {
         Asset<Model> model;
