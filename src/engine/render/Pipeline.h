@@ -26,6 +26,8 @@ public:
 
     /// Stands in for the window, at the size of the display.
     const gl::Target& hiddenScreen();
+    /// The same, as last drawn, even if the display has changed size since.
+    const gl::Target& drawnHiddenScreen() const { return hiddenScreen_; }
     Studio& studio() { return studio_; }
     const gl::Texture& icon(const Asset<Model>& model);
     const gl::Texture* textureOf(const Camera& camera) const;

@@ -121,7 +121,7 @@ void Renderer::startPicture() {
 }
 
 Picture Renderer::finishPicture() {
-    return readPicture(pipeline().hiddenScreen());
+    return readPicture(pipeline().drawnHiddenScreen());
 }
 
 Picture Renderer::contactSheet(std::span<const Portrait> portraits) {

@@ -237,6 +237,17 @@ TEST_F(PictureTest, TheFrameFollowsTheWindowsSize) {
     }
 }
 
+TEST_F(PictureTest, APictureStartedBeforeTheWindowResizesIsTheOneDrawn) {
+    loadScene(concat(kTwoRooms,
+                     "Mark: {position: [3, 1, 2], components: {MeshRenderer: {tint: [1, 0, 0], "
+                     "model: {box: 1}}}}"));
+    const Picture whole = renderer().capture();
+    renderer().startPicture();
+    world().display().size = {201, 150};
+    world().advance(0.02f);
+    EXPECT_EQ(changedShare(renderer().finishPicture(), whole), 0.0f);
+}
+
 TEST_F(PictureTest, APortraitFramesAModelOfAnySizeAndIsSaved) {
     const test::TemporaryFolder folder;
     for (const float size : {0.01f, 30.0f}) {
