@@ -13,6 +13,8 @@ namespace {
 constexpr float kLeafSlack = 0.08f;
 /// Metres added to every box, so that rounding never hides a surface that lies on its side.
 constexpr float kBoundsPadding = 0.01f;
+/// Metres that a box can move before what NearbyScenery found around it is gathered again.
+constexpr float kNearbyMargin = 0.5f;
 /// Groups up to this size get Bullet's best, and cubic, way of building a tree.
 constexpr int kBottomUpLeaves = 8;
 
@@ -65,11 +67,13 @@ void ColliderIndex::link(ColliderEntry& entry) {
         if (body) entry.topBody = body;
     }
     if (entry.body) byBody_[entry.body].push_back(&entry);
+    if (!entry.body) ++sceneryVersion_;
     entry.leaf = treeOf(entry).insert(boundsOf(entry), &entry);
 }
 
 void ColliderIndex::unlink(ColliderEntry& entry) {
     treeOf(entry).remove(entry.leaf);
+    if (!entry.body) ++sceneryVersion_;
     if (std::exchange(entry.listed, false)) std::erase(groups_[entry.layer].stale, &entry);
     if (!entry.body) return;
     std::vector<ColliderEntry*>& siblings = byBody_[entry.body];
@@ -99,12 +103,26 @@ void ColliderIndex::refresh(ColliderEntry& entry) {
     setVolume(entry, volume);
     ++entry.moves;
     btDbvtVolume bounds = boundsOf(entry);
-    if (!entry.leaf->volume.Contain(bounds))
-        libraryTime_.measure([&] { treeOf(entry).update(entry.leaf, bounds, kLeafSlack); });
+    if (entry.leaf->volume.Contain(bounds)) return;
+    if (!entry.body) ++sceneryVersion_;
+    libraryTime_.measure([&] { treeOf(entry).update(entry.leaf, bounds, kLeafSlack); });
 }
 
 void ColliderIndex::rebalance() {
     for (Group& group : groups_) group.scenery.optimizeTopDown(kBottomUpLeaves);
+    ++sceneryVersion_;
+}
+
+void ColliderIndex::gatherScenery(Vec3 center, Vec3 reach, LayerMask layers, NearbyScenery& nearby) const {
+    nearby.box_ = btDbvtVolume::FromCE(toBullet(center), toBullet(reach + kNearbyMargin));
+    nearby.layers_ = layers;
+    nearby.version_ = sceneryVersion_;
+    nearby.found_.clear();
+    const auto enter = [&](const btDbvtVolume& bounds) { return Intersect(bounds, nearby.box_); };
+    auto keep = [&](const ColliderEntry& entry) { nearby.found_.push_back({entry.leaf->volume, &entry}); };
+    for (Layer layer = 0; layer < layerCount_; ++layer) {
+        if (layers.contains(layer)) walk(groups_[layer].scenery.m_root, enter, keep);
+    }
 }
 
 std::span<ColliderEntry* const> ColliderIndex::attachedTo(const Rigidbody& body) const {

@@ -74,6 +74,39 @@ public:
         walk(layers, among, enter, visit);
     }
 
+    /// What a walk of the trees for colliders without a body found around a box that moves a little at a
+    /// time, such as a body's part from one step to the next. Gathered for a wider box, it holds while that
+    /// takes in the one asked about and no such collider has been added, removed or moved in its tree.
+    class NearbyScenery {
+        friend class ColliderIndex;
+        struct Found {
+            btDbvtVolume bounds;  ///< of its leaf, which is fixed while `version_` holds
+            const ColliderEntry* entry;
+        };
+        btDbvtVolume box_{};
+        LayerMask layers_;
+        std::uint64_t version_ = 0;  ///< of the trees it was gathered from; 0 for none
+        std::vector<Found> found_;   ///< by layer, each in the order of a walk of its tree
+    };
+
+    /// forEachNear() among all, visiting the same entries in the same order, with those without a body taken
+    /// from `nearby` where it holds.
+    template <class Visit>
+    void forEachNear(Vec3 center, Vec3 reach, LayerMask layers, NearbyScenery& nearby, Visit visit) const {
+        const btDbvtVolume box = btDbvtVolume::FromCE(toBullet(center), toBullet(reach));
+        if (nearby.version_ != sceneryVersion_ || nearby.layers_ != layers || !nearby.box_.Contain(box))
+            gatherScenery(center, reach, layers, nearby);
+        const auto enter = [&](const btDbvtVolume& bounds) { return Intersect(bounds, box); };
+        auto found = nearby.found_.cbegin();
+        for (Layer layer = 0; layer < layerCount_; ++layer) {
+            if (!layers.contains(layer)) continue;
+            for (; found != nearby.found_.cend() && found->entry->layer == layer; ++found) {
+                if (enter(found->bounds)) visit(*found->entry);
+            }
+            walk(groups_[layer].attached.m_root, enter, visit);
+        }
+    }
+
     struct Impact : Volume::Impact {
         const ColliderEntry* entry;
     };
@@ -134,6 +167,7 @@ private:
         return entry.body ? groups_[entry.layer].attached : groups_[entry.layer].scenery;
     }
     void refresh(ColliderEntry& entry);
+    void gatherScenery(Vec3 center, Vec3 reach, LayerMask layers, NearbyScenery& nearby) const;
     void link(ColliderEntry& entry);
     void unlink(ColliderEntry& entry);
 
@@ -144,6 +178,7 @@ private:
     std::array<Group, kMaxLayers> groups_;
     Layer layerCount_;
     std::uint64_t added_ = 0;
+    std::uint64_t sceneryVersion_ = 1;  ///< changes with the shape of any tree of colliders without a body
 };
 
 }  // namespace engine

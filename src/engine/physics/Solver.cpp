@@ -264,11 +264,11 @@ void Solver::matchJoints() {
 void Solver::matchObstacles() {
     for (SolverBody* body : dynamic_) {
         std::uint64_t fingerprint = 0;
-        for (const SolidPart& part : body->parts()) {
+        for (SolidPart& part : body->parts()) {
             const Volume& volume = part.entry->volume;
             const Vec3 reach = part.entry->reach + kNeighbourGap;
             colliders_.forEachNear(
-                volume.center, reach, colliders_.contactMask(*part.entry), ColliderIndex::Among::All,
+                volume.center, reach, colliders_.contactMask(*part.entry), part.nearby,
                 [&](const ColliderEntry& other) {
                     if (any(greaterThan(abs(other.volume.center - volume.center), reach + other.reach)))
                         return;

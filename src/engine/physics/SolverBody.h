@@ -20,6 +20,7 @@ struct SolidPart {
     std::uint64_t serial;
     Volume local;  ///< relative to the body's object
     std::unique_ptr<btConvexShape> shape;
+    ColliderIndex::NearbyScenery nearby;  ///< what may lie next to it
 };
 using SolidParts = std::vector<SolidPart>;
 
@@ -38,6 +39,7 @@ public:
 
     Ref<RagdollBone> bone() const { return bone_; }
     const SolidParts& parts() const { return parts_; }
+    SolidParts& parts() { return parts_; }
     /// Where the part was when the step began.
     Volume volumeAtStart(const SolidPart& part) const;
     /// How far the centre of mass has come in this step.
