@@ -75,7 +75,7 @@ bool Physics::anyOverlap(Vec3 center, float radius, LayerMask layers) {
 void Physics::step() {
     colliders_->refresh();
     solver_->step(*touches_);
-    touches_->addTriggerOverlaps(*colliders_);
+    touches_->addTriggerOverlaps(*colliders_, libraryTime_);
     touches_->report();
 }
 

@@ -172,16 +172,21 @@ private:
 /// A solid collider without a dynamic body, while one is near it.
 class Solver::Obstacle {
 public:
-    Obstacle(const ColliderEntry& entry, btCollisionWorld& world) : world_(world) {
+    Obstacle(const ColliderEntry& entry, btCollisionWorld& world, Stopwatch& libraryTime)
+        : world_(world), libraryTime_(libraryTime) {
         parts_.push_back({&entry, entry.serial, entry.volume, shapeOf(entry.volume)});
         bullet_.setCollisionShape(parts_.front().shape.get());
         bullet_.setUserPointer(&parts_);
         bullet_.setActivationState(ISLAND_SLEEPING);
         moveTo(entry.volume);
-        world_.addCollisionObject(&bullet_, btBroadphaseProxy::StaticFilter,
-                                  ~btBroadphaseProxy::StaticFilter);
+        libraryTime_.measure([&] {
+            world_.addCollisionObject(&bullet_, btBroadphaseProxy::StaticFilter,
+                                      ~btBroadphaseProxy::StaticFilter);
+        });
     }
-    ~Obstacle() { world_.removeCollisionObject(&bullet_); }
+    ~Obstacle() {
+        libraryTime_.measure([&] { world_.removeCollisionObject(&bullet_); });
+    }
     Obstacle(const Obstacle&) = delete;
     Obstacle& operator=(const Obstacle&) = delete;
 
@@ -192,6 +197,7 @@ public:
 
 private:
     btCollisionWorld& world_;
+    Stopwatch& libraryTime_;
     SolidParts parts_;
     btCollisionObject bullet_;
 };
@@ -288,7 +294,7 @@ void Solver::admitObstacle(const ColliderEntry& entry) {
     std::unique_ptr<Obstacle>& obstacle = obstacles_[entry.serial];
     if (obstacle && obstacle->wanted) return;
     if (!obstacle || !obstacle->hasSizeOf(entry.volume))
-        obstacle = std::make_unique<Obstacle>(entry, *world_);
+        obstacle = std::make_unique<Obstacle>(entry, *world_, libraryTime_);
     obstacle->moveTo(entry.volume);
     obstacle->wanted = true;
 }

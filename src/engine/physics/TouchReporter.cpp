@@ -9,20 +9,22 @@
 namespace engine {
 namespace {
 
-bool overlaps(const Volume& a, const Volume& b) {
+bool overlaps(const Volume& a, const Volume& b, Stopwatch& libraryTime) {
     // Settles the usual case, a small thing inside a room, at a fraction of the cost.
     if (a.touchesSphere(b.center, b.innerRadius())) return true;
     if (!a.touchesSphere(b.center, length(b.core) + b.radius)) return false;
 
-    btBoxShape coreA(toBullet(a.core));
-    btBoxShape coreB(toBullet(b.core));
-    coreA.setMargin(0.0f);
-    coreB.setMargin(0.0f);
-    btGjkEpaSolver2::sResults apart{};
-    const bool separate =
-        btGjkEpaSolver2::Distance(&coreA, toBullet(a.center, a.rotation), &coreB,
-                                  toBullet(b.center, b.rotation), toBullet(a.center - b.center), apart);
-    return !separate || apart.distance <= a.radius + b.radius;
+    return libraryTime.measure([&] {
+        btBoxShape coreA(toBullet(a.core));
+        btBoxShape coreB(toBullet(b.core));
+        coreA.setMargin(0.0f);
+        coreB.setMargin(0.0f);
+        btGjkEpaSolver2::sResults apart{};
+        const bool separate =
+            btGjkEpaSolver2::Distance(&coreA, toBullet(a.center, a.rotation), &coreB,
+                                      toBullet(b.center, b.rotation), toBullet(a.center - b.center), apart);
+        return !separate || apart.distance <= a.radius + b.radius;
+    });
 }
 
 }  // namespace
@@ -47,16 +49,17 @@ void TouchReporter::add(const ColliderEntry& a, const ColliderEntry& b, bool isT
     }
 }
 
-void TouchReporter::addTriggerOverlaps(const ColliderIndex& colliders) {
+void TouchReporter::addTriggerOverlaps(const ColliderIndex& colliders, Stopwatch& libraryTime) {
     for (const auto& trigger : colliders.all()) {
         if (!trigger->collider.isTrigger) continue;
         const Volume& zone = trigger->volume;
         const auto among = trigger->body ? ColliderIndex::Among::All : ColliderIndex::Among::Attached;
-        colliders.forEachNear(zone.center, trigger->reach, colliders.contactMask(*trigger), among,
-                              [&](const ColliderEntry& other) {
-                                  if (colliders.canMeet(*trigger, other) && overlaps(zone, other.volume))
-                                      add(*trigger, other, true, kZero, kZero);
-                              });
+        colliders.forEachNear(
+            zone.center, trigger->reach, colliders.contactMask(*trigger), among,
+            [&](const ColliderEntry& other) {
+                if (colliders.canMeet(*trigger, other) && overlaps(zone, other.volume, libraryTime))
+                    add(*trigger, other, true, kZero, kZero);
+            });
     }
 }
 

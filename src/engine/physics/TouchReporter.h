@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/ColliderIndex.h"
+#include "engine/scene/Stopwatch.h"
 
 namespace engine {
 
@@ -14,7 +15,8 @@ class TouchReporter {
 public:
     /// `normal` points from `b` towards `a`. A pair may be added more than once; the first counts.
     void addContact(const ColliderEntry& a, const ColliderEntry& b, Vec3 point, Vec3 normal);
-    void addTriggerOverlaps(const ColliderIndex& colliders);
+    /// The time spent in Bullet's distance test is added to `libraryTime`.
+    void addTriggerOverlaps(const ColliderIndex& colliders, Stopwatch& libraryTime);
     /// Ends the step. Game code runs from here.
     void report();
 
