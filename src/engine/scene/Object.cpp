@@ -187,6 +187,12 @@ bool Object::send(std::string_view action, const Node& argument) {
     return received;
 }
 
+bool Object::KindAnswers::of(Component& component, Matcher ask) {
+    const auto [known, isNew] = known_.try_emplace(&typeid(component), false);
+    if (isNew) known->second = ask(component);
+    return known->second;
+}
+
 // --- Pose ---
 
 Object::Pose Object::Pose::under(const Pose& parent) const {

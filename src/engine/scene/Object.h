@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -178,9 +180,20 @@ private:
 
     using Matcher = bool (*)(Component&);
 
+    /// For one type asked after, the answer for each kind of component met so far. A component's kind
+    /// alone decides it, and a cast that fails compares type names as strings at each step.
+    class KindAnswers {
+    public:
+        bool of(Component& component, Matcher ask);
+
+    private:
+        std::unordered_map<const std::type_info*, bool> known_;
+    };
+
     template <class T>
     static bool isA(Component& component) {
-        return dynamic_cast<T*>(&component) != nullptr;
+        thread_local KindAnswers answers;
+        return answers.of(component, [](Component& any) { return dynamic_cast<T*>(&any) != nullptr; });
     }
     template <class T>
     static std::vector<Ref<T>> downcast(const std::vector<Component*>& matches) {
