@@ -124,18 +124,23 @@ void SurfacePass::draw(const View& view, const Lighting& lighting, std::span<con
     framed_.clear();
 
     // Each part is sent off as soon as it is set up, so that a software rasteriser's threads draw it while
-    // this one sets up the next. The shadow map goes first: whatever reads it then need not wait for it.
+    // this one sets up the next. A pixel's depth costs a twentieth of its colour, so all depths come before
+    // any colour and each pixel is shaded once. The fixed surfaces' depths go first, since the threads
+    // have nothing else to do while they are set up; then the shadow map, early enough that whatever reads
+    // it need not wait for it.
+    const auto drawDepths = [&](bool movable) {
+        targets.depthOnly.bind();
+        beginDepth(view.viewProjection);
+        for (const DrawItem* item : shown)
+            if (item->movable == movable) item->draw(depthOnly_, 0, item->solidIndices);
+        glFlush();
+    };
+    drawDepths(false);
     if (!view.isOrthographic()) {
         drawShadows(items);
         glFlush();
     }
-
-    // A pixel's depth costs a twentieth of its colour, so all depths come first and each pixel is shaded
-    // once.
-    targets.depthOnly.bind();
-    beginDepth(view.viewProjection);
-    for (const DrawItem* item : shown) item->draw(depthOnly_, 0, item->solidIndices);
-    glFlush();
+    drawDepths(true);
 
     // Then what has many pixels and few triangles, which the threads shade while this one sets up the crowd.
     targets.withDepth.bind();
