@@ -125,9 +125,9 @@ void SurfacePass::draw(const View& view, const Lighting& lighting, std::span<con
 
     // Each part is sent off as soon as it is set up, so that a software rasteriser's threads draw it while
     // this one sets up the next. A pixel's depth costs a twentieth of its colour, so all depths come before
-    // any colour and each pixel is shaded once. The fixed surfaces' depths go first, since the threads
-    // have nothing else to do while they are set up; then the shadow map, early enough that whatever reads
-    // it need not wait for it.
+    // any colour and each pixel is shaded once. The fixed surfaces' depths go first, so that the threads have
+    // pixels to fill while this one sets up the shadow map and the moving bodies; the shadow map still comes
+    // early enough that whatever reads it need not wait for it.
     const auto drawDepths = [&](bool movable) {
         targets.depthOnly.bind();
         beginDepth(view.viewProjection);
