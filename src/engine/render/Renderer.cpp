@@ -44,19 +44,12 @@ void keepFreedMemory() {
 }
 
 Picture readPicture(const gl::Target& target) {
-    const glm::ivec2 size = target.texture.size();
-    const auto rowBytes = static_cast<ptrdiff_t>(size.x) * kChannels;
-    const auto bottomUp =
-        std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<size_t>(rowBytes * size.y));
+    Picture picture{target.texture.size()};
+    picture.rgba.resize(static_cast<size_t>(picture.size.x) * picture.size.y * kChannels);
     target.framebuffer.bind();
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.get());
+    glReadPixels(0, 0, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
     if (const GLenum error = glGetError(); error != GL_NO_ERROR)
         log::error("drawing raised GL error ", error);
-    Picture picture{size};
-    picture.rgba.reserve(static_cast<size_t>(rowBytes * size.y));
-    for (int y = size.y; y > 0; --y)
-        picture.rgba.insert(picture.rgba.end(), bottomUp.get() + rowBytes * (y - 1),
-                            bottomUp.get() + rowBytes * y);
     return picture;
 }
 
@@ -64,17 +57,21 @@ Picture readPicture(const gl::Target& target) {
 
 Color Picture::at(int x, int y) const {
     const auto channel = [&](int offset) {
-        return static_cast<float>(rgba.at((static_cast<size_t>(y) * size.x + x) * kChannels + offset)) /
-               255.0f;
+        const auto row = static_cast<size_t>(size.y - 1 - y);
+        return static_cast<float>(rgba.at((row * size.x + x) * kChannels + offset)) / 255.0f;
     };
     return {channel(0), channel(1), channel(2), channel(3)};
 }
 
 void Picture::savePng(const std::filesystem::path& file) const {
+    const auto rowBytes = static_cast<ptrdiff_t>(size.x) * kChannels;
+    std::vector<std::uint8_t> topDown;
+    topDown.reserve(rgba.size());
+    for (auto row = rgba.end(); row - rgba.begin() >= rowBytes; row -= rowBytes)
+        topDown.insert(topDown.end(), row - rowBytes, row);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()),  // it is only read
-                                           size.x, size.y, 8 * kChannels, size.x * kChannels,
-                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), size.x, size.y, 8 * kChannels,
+                                           static_cast<int>(rowBytes), SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
         throw std::runtime_error(concat("cannot write ", file.string(), ": ", SDL_GetError()));

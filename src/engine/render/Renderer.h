@@ -23,10 +23,10 @@ namespace gl {
 class Texture;
 }
 
-/// Pixels in memory.
+/// Pixels in memory, in the order in which GL reads them, so that a frame is read back without turning it.
 struct Picture {
     glm::ivec2 size{0};
-    std::vector<std::uint8_t> rgba;  ///< the top row first
+    std::vector<std::uint8_t> rgba;  ///< the bottom row first
 
     /// From the top left corner.
     Color at(int x, int y) const;
