@@ -67,8 +67,8 @@ void Picture::savePng(const std::filesystem::path& file) const {
     const auto rowBytes = static_cast<ptrdiff_t>(size.x) * kChannels;
     std::vector<std::uint8_t> topDown;
     topDown.reserve(rgba.size());
-    for (auto row = rgba.end(); row - rgba.begin() >= rowBytes; row -= rowBytes)
-        topDown.insert(topDown.end(), row - rowBytes, row);
+    for (ptrdiff_t y = size.y - 1; y >= 0; --y)
+        topDown.insert(topDown.end(), rgba.begin() + y * rowBytes, rgba.begin() + (y + 1) * rowBytes);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), size.x, size.y, 8 * kChannels,
                                            static_cast<int>(rowBytes), SDL_PIXELFORMAT_RGBA32),

@@ -1,3 +1,5 @@
+#include <SDL_image.h>
+
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/Highlight.h"
@@ -257,6 +259,18 @@ TEST_F(PictureTest, APortraitFramesAModelOfAnySizeAndIsSaved) {
         EXPECT_FALSE(isRed(sheet.at(sheet.size.x / 2, 2)));
         sheet.savePng(folder / "ball.png");
         EXPECT_THROW(sheet.savePng(folder / "nowhere/ball.png"), std::runtime_error);
+
+        // The file's rows run from the top, as `at` counts them.
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> file(
+            IMG_Load((folder / "ball.png").c_str()), SDL_FreeSurface);
+        ASSERT_TRUE(file);
+        int misplaced = 0;
+        for (int y = 0; y < sheet.size.y; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(file->pixels) + y * file->pitch;
+            for (int x = 0; x < sheet.size.x; ++x)
+                misplaced += row[x * 4] != std::lround(sheet.at(x, y).r * 255.0f);
+        }
+        EXPECT_EQ(misplaced, 0);
     }
     EXPECT_GT(std::filesystem::file_size(folder / "ball.png"), 1000U);
 }
