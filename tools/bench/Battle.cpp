@@ -19,6 +19,10 @@ namespace {
 constexpr int kArrivalFrames = 150;
 constexpr int kEndlessSupply = 1000;
 
+bool hasFallen(const Ref<NPC_Master>& zombie) {
+    return !zombie || zombie->isNpcDead;
+}
+
 }  // namespace
 
 void startOnFloor(playtest::Playtest& game, std::string_view scene) {
@@ -67,9 +71,13 @@ void Battle::advance() {
     game_.frames(1);
 }
 
+std::size_t Battle::felled() const {
+    return felledAndGone_ + static_cast<std::size_t>(std::ranges::count_if(crowd_, hasFallen));
+}
+
 void Battle::aimAtNearest() {
     constexpr float kChestHeight = 1.35f;  // metres
-    std::erase_if(crowd_, [](const Ref<NPC_Master>& zombie) { return !zombie || zombie->isNpcDead; });
+    felledAndGone_ += std::erase_if(crowd_, hasFallen);
     const auto nearest = std::ranges::min_element(crowd_, {}, [this](const Ref<NPC_Master>& zombie) {
         return distance(zombie->position(), player_.position());
     });

@@ -25,7 +25,8 @@ public:
     void warmUp();
     /// One frame.
     void advance();
-    std::size_t spawned() const { return spawned_; }
+    /// The zombies of this battle that have fallen so far, not those that the floor brought of its own.
+    std::size_t felled() const;
 
 private:
     void replaceOneFallen();
@@ -40,6 +41,7 @@ private:
     engine::Ref<engine::Object> gun_;
     int zombies_;
     std::size_t spawned_ = 0;
+    std::size_t felledAndGone_ = 0;  ///< no longer in the crowd
 };
 
 }  // namespace bench

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameManager_Master.h"
 #include "game/floors/Stage_EnableStage.h"
+#include "playtest/SeedOption.h"
 
 namespace bench {
 namespace {
@@ -69,7 +70,7 @@ struct FrameCost {
 };
 
 /// Plays a battle, and keeps the cost of each frame that ran faster than `best` has it. Returns how many
-/// fell.
+/// of its zombies fell.
 std::size_t timeBattle(const Options& options, std::uint64_t seed, int zombies, std::span<FrameCost> best) {
     engine::EngineSettings settings = options.settings;
     settings.seed += seed;
@@ -82,7 +83,7 @@ std::size_t timeBattle(const Options& options, std::uint64_t seed, int zombies, 
         const double whole = millisecondsOf([&] { battle.advance(); });
         if (whole < frame.whole) frame = {whole, (librarySeconds(game.world()) - libraryBefore) * 1000.0};
     }
-    return battle.spawned() - static_cast<std::size_t>(zombies);
+    return battle.felled();
 }
 
 /// Returns the mean frame. One blast in the crowd can double it, so several battles are averaged. A seed
@@ -214,7 +215,7 @@ int main(int argc, char** argv) try {
     std::string only;
     CLI::App app("Measures the real game and prints the figures beside their targets.");
     app.add_option("--scene", options.scene, "The floor of the battles");
-    app.add_option("--seed", options.settings.seed, "Each seed gives a different battle");
+    playtest::addSeedOption(app, options.settings.seed, "Each seed gives a different battle");
     app.add_option("--seconds", options.battleSeconds, "How long each battle lasts")
         ->check(CLI::PositiveNumber);
     app.add_option("--picture", options.picture, "Writes the drawn battle's last frame to this PNG file");

@@ -4,6 +4,7 @@
 
 #include "autoplay/Campaign.h"
 #include "autoplay/monkey/Monkey.h"
+#include "playtest/SeedOption.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ struct Options {
 };
 
 void describeOptions(CLI::App& app, Options& options) {
-    app.add_option("--seed", options.settings.seed, "The seed of the random numbers");
+    playtest::addSeedOption(app, options.settings.seed, "The seed of the random numbers");
     app.add_option("--store", options.settings.storeFile,
                    "The store file; a game in it is resumed, and without it nothing is kept");
     autoplay::Settings& player = options.player;

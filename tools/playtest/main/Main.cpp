@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetCheck.h"
 #include "playtest/Playtest.h"
+#include "playtest/SeedOption.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct Options {
 void describeOptions(CLI::App& app, Options& options) {
     engine::EngineSettings& settings = options.settings;
     app.add_option("--store", settings.storeFile, "The store file; without it nothing is kept");
-    app.add_option("--seed", settings.seed, "The seed of the random numbers");
+    playtest::addSeedOption(app, settings.seed, "The seed of the random numbers");
     app.add_option_function<std::pair<int, int>>(
            "--size", [&](std::pair<int, int> size) { settings.screenSize = {size.first, size.second}; },
            "The screen in pixels, as 1280x720")
