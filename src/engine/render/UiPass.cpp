@@ -69,6 +69,10 @@ UiPass::UiPass(World& world)
 }
 
 void UiPass::prepare() {
+    if (!modelIcon_) {
+        const Asset<Model> box = world_.assets().loadInPlace<Model>(parseYaml("{box: 1}", "rehearsal"));
+        modelIcon_ = &world_.system<Renderer>().icon(box);
+    }
     picture_ = painter_.paint(world_.system<Ui>(), viewOf(world_.system<Renderer>().mainCamera()));
     const GlyphAtlas::Rows changed = painter_.atlas().takeChanges();
     if (!changed.coverage.empty()) {
@@ -82,13 +86,40 @@ void UiPass::prepare() {
 
 void UiPass::drawInWorld(const View& view) {
     gl::apply({.blend = gl::Blend::Premultiplied, .depth = gl::Depth::Test});
+    if (++worldPictures_ == 2) rehearse();
     for (const UiPicture::WorldCanvas& canvas : picture_.world)
         draw(canvas.list, view.viewProjection * canvas.toWorld);
 }
 
 void UiPass::drawOnScreen(glm::ivec2 size) {
     gl::apply({.blend = gl::Blend::Premultiplied});
+    if (++screenPictures_ == 2) rehearse();
     draw(picture_.screen, glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y)));
+}
+
+void UiPass::rehearse() {
+    // A clear speck in a corner leaves the picture as it was.
+    constexpr float kSpeck = 0.01f;  // of the way across
+    constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}};
+    std::vector<UiVertex> vertices;
+    for (const Vec2 corner : kCorners)
+        vertices.push_back({.position = corner * kSpeck * 2.0f - 1.0f, .uv = corner});
+    vertices_.write(vertices);
+
+    // Icons are kept in steps of 16 pixels: sides that are a power of two, and sides that are not.
+    const gl::Texture evenIcon(glm::ivec2(4 * kIconSideStep));
+    const gl::Texture oddIcon(glm::ivec2(3 * kIconSideStep));
+    const std::pair<const gl::Program*, const gl::Texture*> kinds[] = {{&shapeProgram_, nullptr},
+                                                                       {&glyphProgram_, &glyphs_},
+                                                                       {&spriteProgram_, &evenIcon},
+                                                                       {&spriteProgram_, &oddIcon},
+                                                                       {&spriteProgram_, modelIcon_}};
+    for (const auto& [program, texture] : kinds) {
+        if (texture) texture->bind(0);
+        program->use();
+        program->set("uToClip", Mat4(1.0f));
+        vertexArray_.drawVertices(0, vertices.size());
+    }
 }
 
 void UiPass::loadSprites(const DrawList& list) {

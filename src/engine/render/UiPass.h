@@ -23,6 +23,8 @@ public:
     void drawOnScreen(glm::ivec2 size) override;
 
 private:
+    /// Draws a clear pixel with each program and each kind of texture, in the state of the pass at hand.
+    void rehearse();
     void loadSprites(const DrawList& list);
     void draw(const DrawList& list, const Mat4& toClip);
     /// Null if there is nothing to show.
@@ -41,6 +43,12 @@ private:
     gl::VertexArray vertexArray_;
     gl::Texture glyphs_;
     std::map<std::pair<std::string, int>, gl::Texture> icons_;  ///< by name and side
+
+    // The driver builds a shader for each program, state and kind of texture when it first meets them, in
+    // a frame's time or more. The second picture of each pass meets them all, before play shows one.
+    const gl::Texture* modelIcon_ = nullptr;
+    int screenPictures_ = 0;
+    int worldPictures_ = 0;
 };
 
 }  // namespace engine

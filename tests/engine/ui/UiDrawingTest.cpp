@@ -17,6 +17,7 @@ protected:
         loadScene(concat("Eye: {components: {Camera: {background: \"#000000\"}}}\n", roots));
     }
     void capture() { picture_ = world().system<Renderer>().capture(); }
+    const Picture& picture() const { return picture_; }
     /// Pixels from the middle of the screen, y up.
     Color at(int x, int y) const { return picture_.at(picture_.size.x / 2 + x, picture_.size.y / 2 - 1 - y); }
     bool isLit(int x, int y) const { return at(x, y).r > 0.5f; }
@@ -65,6 +66,19 @@ TEST_F(UiDrawingTest, ClipsAndKeepsTheOrderOfOverlappingMaterials) {
     EXPECT_EQ(at(45, -40), colors::red);
     EXPECT_TRUE(isLit(99, 0));
     EXPECT_FALSE(isLit(100, 0));
+}
+
+TEST_F(UiDrawingTest, ReadyingTheDriverLeavesNoTrace) {
+    // An early picture also draws a clear speck in a corner, with each program and kind of texture, on the
+    // screen and in the world.
+    loadScene("Eye: {components: {Camera: {background: \"#c08040\"}}}\nScreen: {extends: UiCanvas}");
+    capture();
+    const Picture first = picture();
+    for (int picture = 2; picture <= 3; ++picture) {
+        capture();
+        EXPECT_EQ(this->picture().rgba, first.rgba) << picture;
+    }
+    EXPECT_GT(first.at(0, first.size.y - 1).r, 0.3f) << "the corner shows the background";
 }
 
 TEST_F(UiDrawingTest, AButtonShowsThatItIsPressed) {
