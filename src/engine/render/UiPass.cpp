@@ -69,7 +69,7 @@ UiPass::UiPass(World& world)
 }
 
 void UiPass::prepare() {
-    if (!modelIcon_) {
+    if (screenPictures_ == 1 && !modelIcon_) {
         const Asset<Model> box = world_.assets().loadInPlace<Model>(parseYaml("{box: 1}", "rehearsal"));
         modelIcon_ = &world_.system<Renderer>().icon(box);
     }
