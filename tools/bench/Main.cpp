@@ -184,6 +184,11 @@ void measureLoading(const Options& options) {
         draw(*game);
     };
     report("Start to the menu's first picture", millisecondsOf(start), "ms", 1000);
+    // A player looks at the menu for a moment, and meanwhile the renderer readies the driver.
+    for (int frame = 0; frame < Playtest::kFramesPerSecond; ++frame) {
+        game->frames(1);
+        draw(*game);
+    }
 
     startOnFloor(*game, options.scene);
     draw(*game);
