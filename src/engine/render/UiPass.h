@@ -23,7 +23,7 @@ public:
     void drawOnScreen(glm::ivec2 size) override;
 
 private:
-    /// Draws a clear pixel with each program and each kind of texture, in the state of the pass at hand.
+    /// Draws a clear speck with each program and each kind of texture, in the state of the pass at hand.
     void rehearse();
     void loadSprites(const DrawList& list);
     void draw(const DrawList& list, const Mat4& toClip);
