@@ -1,6 +1,9 @@
 #include "engine/render/Gl.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -13,6 +16,74 @@ constexpr std::string_view kPreamble =
     "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
     "precision highp sampler2DArray;\nprecision highp sampler3D;\nprecision highp sampler2DShadow;\n";
 constexpr GLsizei kLogLength = 4096;
+constexpr int kTextureUnits = 16;
+
+/// What the wrappers last set on this thread, for noting a draw.
+struct Current {
+    const Program* program = nullptr;
+    State state;
+    FramebufferShape target;
+    int unit = 0;
+    std::array<TextureShape, kTextureUnits> textures;
+};
+thread_local Current current;
+thread_local std::optional<std::vector<DrawShape>> noted;
+
+void bindTexture(GLenum target, GLuint id, const TextureShape& shape) {
+    glBindTexture(target, id);
+    if (current.unit < kTextureUnits) current.textures[static_cast<size_t>(current.unit)] = shape;
+}
+
+/// A driver tells textures apart by their formats and filters, and by whether each side is a power of two.
+TextureShape asTheDriverSeesIt(TextureShape texture) {
+    const auto side = [](int length) {
+        return std::has_single_bit(static_cast<unsigned>(length)) ? std::min(length, 4) : 3;
+    };
+    texture.size = {side(texture.size.x), side(texture.size.y)};
+    texture.settings.depth = side(texture.settings.depth);
+    return texture;
+}
+
+/// Returns whether the draw is only noted.
+bool noteDraw(const std::vector<VertexLayout>& vertices, bool indexed) {
+    if (!noted) return false;
+    DrawShape shape{.program = current.program,
+                    .state = current.state,
+                    .target = current.target,
+                    .vertices = vertices,
+                    .indexed = indexed};
+    if (current.program) {
+        for (auto& [sampler, unit] : current.program->samplerUnits()) {
+            const bool known = unit >= 0 && unit < kTextureUnits;
+            shape.reads.push_back(
+                {std::move(sampler), unit,
+                 known ? asTheDriverSeesIt(current.textures[static_cast<size_t>(unit)]) : TextureShape{}});
+        }
+    }
+    if (std::ranges::find(*noted, shape) == noted->end()) noted->push_back(std::move(shape));
+    return true;
+}
+
+bool isSampler(GLenum type) {
+    switch (type) {
+        case GL_SAMPLER_2D:
+        case GL_SAMPLER_3D:
+        case GL_SAMPLER_CUBE:
+        case GL_SAMPLER_2D_SHADOW:
+        case GL_SAMPLER_2D_ARRAY:
+        case GL_SAMPLER_2D_ARRAY_SHADOW:
+        case GL_SAMPLER_CUBE_SHADOW:
+        case GL_INT_SAMPLER_2D:
+        case GL_INT_SAMPLER_3D:
+        case GL_INT_SAMPLER_CUBE:
+        case GL_INT_SAMPLER_2D_ARRAY:
+        case GL_UNSIGNED_INT_SAMPLER_2D:
+        case GL_UNSIGNED_INT_SAMPLER_3D:
+        case GL_UNSIGNED_INT_SAMPLER_CUBE:
+        case GL_UNSIGNED_INT_SAMPLER_2D_ARRAY: return true;
+        default: return false;
+    }
+}
 
 std::string readShader(const Assets& assets, std::string_view file) {
     const auto text = assets.readFile(concat("shaders/", file));
@@ -28,20 +99,19 @@ std::string readShader(const Assets& assets, std::string_view file) {
     return source;
 }
 
-void attachShader(GLuint program, GLenum stage, const Assets& assets, const std::string& file,
-                  std::string_view defines) {
-    const std::string source = concat(kPreamble, defines, readShader(assets, file));
+/// Returns whether it compiled; if not, `log` tells why.
+bool attachShader(GLuint program, GLenum stage, const std::string& source,
+                  std::array<char, kLogLength>& log) {
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    std::array<char, kLogLength> log{};
     glGetShaderInfoLog(shader, kLogLength, nullptr, log.data());
     glAttachShader(program, shader);
     glDeleteShader(shader);
-    if (!compiled) throw std::runtime_error(concat("shaders/", file, ": ", log.data()));
+    return compiled != 0;
 }
 
 struct Layout {
@@ -66,24 +136,59 @@ void setEnabled(GLenum feature, bool on) {
 
 Program::Program(const Assets& assets, std::string_view vertex, std::string_view fragment,
                  std::string_view defines)
-    : id_(glCreateProgram()) {
-    attachShader(id_, GL_VERTEX_SHADER, assets, concat(vertex, ".vert"), defines);
-    attachShader(id_, GL_FRAGMENT_SHADER, assets, concat(fragment, ".frag"), defines);
+    : sources_{concat(kPreamble, defines, readShader(assets, concat(vertex, ".vert"))),
+               concat(kPreamble, defines, readShader(assets, concat(fragment, ".frag")))},
+      id_(glCreateProgram()) {
+    build(concat("shaders/", vertex, ".vert"), concat("shaders/", fragment, ".frag"));
+}
+
+Program::Program(ShaderSources sources) : sources_(std::move(sources)), id_(glCreateProgram()) {
+    build("the vertex shader", "the fragment shader");
+}
+
+void Program::build(std::string_view vertexName, std::string_view fragmentName) {
+    std::array<char, kLogLength> log{};
+    const auto fail = [&](std::string_view name) {
+        glDeleteProgram(id_);
+        throw std::runtime_error(concat(name, ": ", log.data()));
+    };
+    if (!attachShader(id_, GL_VERTEX_SHADER, sources_.vertex, log)) fail(vertexName);
+    if (!attachShader(id_, GL_FRAGMENT_SHADER, sources_.fragment, log)) fail(fragmentName);
     glLinkProgram(id_);
     GLint linked = 0;
     glGetProgramiv(id_, GL_LINK_STATUS, &linked);
-    if (linked) return;
-    std::array<char, kLogLength> log{};
-    glGetProgramInfoLog(id_, kLogLength, nullptr, log.data());
-    throw std::runtime_error(concat("shaders/", fragment, ".frag: ", log.data()));
+    if (!linked) {
+        glGetProgramInfoLog(id_, kLogLength, nullptr, log.data());
+        fail(fragmentName);
+    }
+    GLint uniforms = 0;
+    glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &uniforms);
+    for (GLuint index = 0; index < static_cast<GLuint>(uniforms); ++index) {
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(id_, index, kLogLength, nullptr, &size, &type, log.data());
+        if (isSampler(type)) samplers_.emplace_back(log.data(), glGetUniformLocation(id_, log.data()));
+    }
 }
 
 Program::~Program() {
+    if (current.program == this) current.program = nullptr;
     glDeleteProgram(id_);
 }
 
 void Program::use() const {
+    current.program = this;
     glUseProgram(id_);
+}
+
+std::vector<std::pair<std::string, int>> Program::samplerUnits() const {
+    std::vector<std::pair<std::string, int>> units;
+    for (const auto& [name, place] : samplers_) {
+        GLint unit = 0;
+        glGetUniformiv(id_, place, &unit);
+        units.emplace_back(name, unit);
+    }
+    return units;
 }
 
 GLint Program::location(std::string_view uniform) const {
@@ -130,7 +235,7 @@ Texture::Texture(glm::ivec2 size, const TextureSettings& settings, const void* p
     const GLenum target = settings.target;
     const auto levels = static_cast<GLsizei>(
         settings.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1);
-    glBindTexture(target, id());
+    bindTexture(target, id(), shape());
     if (target == GL_TEXTURE_2D) {
         glTexStorage2D(target, levels, layoutOf(settings.format).internal, size.x, size.y);
     } else {
@@ -154,7 +259,7 @@ void Texture::write(glm::ivec2 origin, glm::ivec2 size, const void* pixels) {
 
 void Texture::write(glm::ivec3 origin, glm::ivec3 size, const void* pixels) {
     const GLenum channels = layoutOf(settings_.format).channels;
-    glBindTexture(settings_.target, id());
+    bindTexture(settings_.target, id(), shape());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (settings_.target == GL_TEXTURE_2D) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, channels, GL_UNSIGNED_BYTE,
@@ -166,17 +271,20 @@ void Texture::write(glm::ivec3 origin, glm::ivec3 size, const void* pixels) {
 }
 
 void Texture::buildMipmaps() {
-    glBindTexture(settings_.target, id());
+    bindTexture(settings_.target, id(), shape());
     glGenerateMipmap(settings_.target);
 }
 
 void Texture::bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    glBindTexture(settings_.target, id());
+    current.unit = unit;
+    bindTexture(settings_.target, id(), shape());
 }
 
 Framebuffer::Framebuffer(const Texture* color, const Texture* depth)
     : handle_(glGenFramebuffers, glDeleteFramebuffers), size_((color ? color : depth)->size()) {
+    if (color) shape_.color = color->shape().settings.format;
+    if (depth) shape_.depth = depth->shape().settings.format;
     bind();
     if (color) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color->id(), 0);
     if (depth) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth->id(), 0);
@@ -191,6 +299,7 @@ Framebuffer Framebuffer::window(glm::ivec2 size) {
 }
 
 void Framebuffer::bind() const {
+    current.target = shape_;
     glBindFramebuffer(GL_FRAMEBUFFER, handle_.id());
     glViewport(0, 0, size_.x, size_.y);
 }
@@ -205,15 +314,24 @@ void IndexBuffer::write(std::span<const uint32_t> indices, GLenum usage) {
     writeBytes(std::as_bytes(indices), usage, GL_ELEMENT_ARRAY_BUFFER);
 }
 
-void VertexArray::attach(const Buffer& vertices, size_t stride, std::initializer_list<Attribute> attributes) {
+void VertexArray::attach(const Buffer& vertices, const VertexLayout& layout) {
     glBindVertexArray(handle_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices.id());
-    for (const Attribute& attribute : attributes) {
+    for (const Attribute& attribute : layout.attributes) {
         glEnableVertexAttribArray(attribute.location);
         glVertexAttribPointer(attribute.location, attribute.components, attribute.type,
-                              attribute.type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
+                              attribute.type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(layout.stride),
                               reinterpret_cast<const void*>(attribute.offset));
     }
+    // As in GL, an input reads the buffer attached to it last.
+    for (VertexLayout& earlier : layouts_) {
+        std::erase_if(earlier.attributes, [&](const Attribute& old) {
+            return std::ranges::any_of(layout.attributes,
+                                       [&](const Attribute& now) { return now.location == old.location; });
+        });
+    }
+    std::erase_if(layouts_, [](const VertexLayout& earlier) { return earlier.attributes.empty(); });
+    layouts_.push_back(layout);
 }
 
 void VertexArray::attach(const IndexBuffer& indices) {
@@ -222,17 +340,20 @@ void VertexArray::attach(const IndexBuffer& indices) {
 }
 
 void VertexArray::drawVertices(size_t first, size_t count) const {
+    if (noteDraw(layouts_, false)) return;
     glBindVertexArray(handle_.id());
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
 }
 
 void VertexArray::drawIndices(size_t first, size_t count) const {
+    if (noteDraw(layouts_, true)) return;
     glBindVertexArray(handle_.id());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(first * sizeof(uint32_t)));
 }
 
 void apply(const State& state) {
+    current.state = state;
     setEnabled(GL_BLEND, state.blend != Blend::Off);
     if (state.blend == Blend::Multiply) {
         glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE);
@@ -264,8 +385,72 @@ void clear(glm::vec4 color) {
 }
 
 void drawScreen() {
+    if (noteDraw({}, false)) return;
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void startNoting() {
+    noted.emplace();
+}
+
+std::vector<DrawShape> stopNoting() {
+    std::vector<DrawShape> shapes = std::move(noted).value_or(std::vector<DrawShape>{});
+    noted.reset();
+    return shapes;
+}
+
+bool isNoting() {
+    return noted.has_value();
+}
+
+void drawShape(const DrawShape& shape, bool inItsContext) {
+    if (!shape.program) return;
+    const std::optional<Program> copy =
+        inItsContext ? std::nullopt : std::optional<Program>(std::in_place, shape.program->sources());
+    const Program& program = copy ? *copy : *shape.program;
+    // Making a texture binds it, so the framebuffer's come first.
+    const auto attachment = [](std::optional<Format> format) {
+        return format
+                   ? std::optional<Texture>(std::in_place, glm::ivec2(1), TextureSettings{.format = *format})
+                   : std::nullopt;
+    };
+    const std::optional<Texture> color = attachment(shape.target.color);
+    const std::optional<Texture> depth = attachment(shape.target.depth);
+    const Framebuffer target = color || depth
+                                   ? Framebuffer(color ? &*color : nullptr, depth ? &*depth : nullptr)
+                                   : Framebuffer::window(glm::ivec2(1));
+    target.bind();
+    // A sampler on a unit out of reach reads nothing.
+    const auto readsAny = [](const DrawShape::Read& read) { return read.texture.size.x > 0; };
+    std::vector<Texture> textures;
+    for (const DrawShape::Read& read : shape.reads)
+        if (readsAny(read)) textures.emplace_back(read.texture.size, read.texture.settings);
+    program.use();
+    auto texture = textures.begin();
+    for (const DrawShape::Read& read : shape.reads)
+        if (readsAny(read)) program.set(read.sampler, read.unit, *texture++);
+
+    constexpr std::array<uint32_t, 3> kCorners{0, 1, 2};
+    std::vector<Buffer> buffers(shape.vertices.size());
+    VertexArray array;
+    for (size_t i = 0; i < buffers.size(); ++i) {
+        buffers[i].write(std::vector<std::byte>(shape.vertices[i].stride * kCorners.size()));
+        array.attach(buffers[i], shape.vertices[i]);
+    }
+    IndexBuffer indices;
+    if (shape.indexed) {
+        indices.write(kCorners);
+        array.attach(indices);
+    }
+    apply(shape.state);
+    if (shape.vertices.empty()) {
+        drawScreen();
+    } else if (shape.indexed) {
+        array.drawIndices(0, kCorners.size());
+    } else {
+        array.drawVertices(0, kCorners.size());
+    }
 }
 
 }  // namespace engine::gl

@@ -5,10 +5,12 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
@@ -46,6 +48,12 @@ private:
     Destroy destroy_ = nullptr;
 };
 
+/// The whole text of a program's two shaders.
+struct ShaderSources {
+    std::string vertex;
+    std::string fragment;
+};
+
 /// The shader pair assets/shaders/<vertex>.vert and <fragment>.frag. The version line and high
 /// precision are supplied, then `defines`, and a line `#include "file"` pulls in a neighbour. Throws with the
 /// compiler's log. The setters act on the program in use.
@@ -54,6 +62,7 @@ public:
     Program(const Assets& assets, std::string_view name) : Program(assets, name, name) {}
     Program(const Assets& assets, std::string_view vertex, std::string_view fragment,
             std::string_view defines = {});
+    explicit Program(ShaderSources sources);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();
@@ -69,10 +78,17 @@ public:
     /// Binds the texture to the unit and points the sampler at it.
     void set(std::string_view sampler, int unit, const Texture& texture) const;
 
+    const ShaderSources& sources() const { return sources_; }
+    /// Each sampler's name and the unit that it reads now.
+    std::vector<std::pair<std::string, int>> samplerUnits() const;
+
 private:
+    void build(std::string_view vertexName, std::string_view fragmentName);
     GLint location(std::string_view uniform) const;
 
+    ShaderSources sources_;
     GLuint id_ = 0;
+    std::vector<std::pair<std::string, GLint>> samplers_;  ///< and their locations
     mutable std::map<std::string, GLint, std::less<>> locations_;
 };
 
@@ -87,6 +103,16 @@ struct TextureSettings {
     bool mipmaps = false;      ///< filled by `Texture::buildMipmaps`
     bool blendMipmaps = true;  ///< smoother, at twice the cost
     bool compare = false;      ///< a depth texture read through a shadow sampler
+
+    bool operator==(const TextureSettings&) const = default;
+};
+
+/// What a texture is, but not what it holds.
+struct TextureShape {
+    glm::ivec2 size{0};
+    TextureSettings settings;
+
+    bool operator==(const TextureShape&) const = default;
 };
 
 /// Eight bits a channel; rows are tightly packed and row 0 is at v = 0.
@@ -102,11 +128,20 @@ public:
 
     GLuint id() const { return handle_.id(); }
     glm::ivec2 size() const { return size_; }
+    TextureShape shape() const { return {size_, settings_}; }
 
 private:
     Handle handle_;
     glm::ivec2 size_{0};
     TextureSettings settings_;
+};
+
+/// The formats that a framebuffer draws into; without either, it is the window.
+struct FramebufferShape {
+    std::optional<Format> color;
+    std::optional<Format> depth;
+
+    bool operator==(const FramebufferShape&) const = default;
 };
 
 /// Textures to draw into. Either may be null; both outlive it.
@@ -122,6 +157,7 @@ public:
 private:
     Handle handle_;
     glm::ivec2 size_{0};
+    FramebufferShape shape_;
 };
 
 /// A colour texture with the framebuffer that draws into it.
@@ -140,6 +176,16 @@ struct Attribute {
     GLint components;
     GLenum type;
     size_t offset;
+
+    bool operator==(const Attribute&) const = default;
+};
+
+/// The inputs that one buffer of vertices feeds.
+struct VertexLayout {
+    size_t stride = 0;
+    std::vector<Attribute> attributes;
+
+    bool operator==(const VertexLayout&) const = default;
 };
 
 class Buffer {
@@ -172,13 +218,17 @@ class VertexArray {
 public:
     VertexArray() : handle_(glGenVertexArrays, glDeleteVertexArrays) {}
 
-    void attach(const Buffer& vertices, size_t stride, std::initializer_list<Attribute> attributes);
+    void attach(const Buffer& vertices, size_t stride, std::initializer_list<Attribute> attributes) {
+        attach(vertices, {stride, attributes});
+    }
+    void attach(const Buffer& vertices, const VertexLayout& layout);
     void attach(const IndexBuffer& indices);
     void drawVertices(size_t first, size_t count) const;
     void drawIndices(size_t first, size_t count) const;
 
 private:
     Handle handle_;
+    std::vector<VertexLayout> layouts_;  ///< one for each buffer attached
 };
 
 enum class Blend { Off, Alpha, Premultiplied, Multiply, Lighten };
@@ -190,6 +240,8 @@ struct State {
     Depth depth = Depth::Off;
     bool cullBackFaces = false;
     bool writeColor = true;
+
+    bool operator==(const State&) const = default;
 };
 
 /// Also switches the scissor test off.
@@ -203,5 +255,37 @@ void clear(glm::vec4 color);
 
 /// Covers the viewport; for programs whose vertex shader is "screen".
 void drawScreen();
+
+/// All by which a driver tells apart the machine code that it compiles for a draw, and nothing of what is
+/// drawn: the shaders, the state, the formats drawn into, the textures read and the vertices' layout.
+struct DrawShape {
+    struct Read {
+        std::string sampler;
+        int unit;
+        TextureShape texture;
+
+        bool operator==(const Read&) const = default;
+    };
+
+    const Program* program = nullptr;
+    std::vector<Read> reads;
+    State state;
+    FramebufferShape target;
+    std::vector<VertexLayout> vertices;  ///< empty for drawScreen()
+    bool indexed = false;
+
+    bool operator==(const DrawShape&) const = default;
+};
+
+/// From now on, this thread's draws are noted, each shape once, and not made.
+void startNoting();
+/// Ends the noting and gives what was noted. The programs must outlive the shapes.
+std::vector<DrawShape> stopNoting();
+bool isNoting();
+
+/// Makes a draw of that shape, of one triangle with no area, into a framebuffer of its own, in the context
+/// current on this thread: the driver then has the machine code for it. In the context that noted the shape
+/// its own program draws; in another, a copy, and the first must not be in use meanwhile.
+void drawShape(const DrawShape& shape, bool inItsContext);
 
 }  // namespace engine::gl

@@ -36,6 +36,8 @@ public:
     virtual void drawInWorld(const View& view) = 0;
     /// Last, over the finished picture; there is no depth buffer.
     virtual void drawOnScreen(glm::ivec2 size) = 0;
+    /// In place of drawOnScreen(), each kind of draw once, leaving the picture as it was.
+    virtual void rehearseOnScreen() {}
 };
 
 }  // namespace engine

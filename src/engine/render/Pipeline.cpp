@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/math/Noise.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Foresight.h"
 #include "engine/render/Model.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/World.h"
@@ -43,6 +44,19 @@ View viewOf(const Camera& camera) {
     return view;
 }
 
+/// Stands in for the interface while a frame is only noted. The interface keeps what it lays out and the
+/// icons that it draws, so it only tries out its kinds of draw.
+class RehearsedOverlay final : public Overlay {
+public:
+    explicit RehearsedOverlay(Overlay& overlay) : overlay_(overlay) {}
+
+    void drawInWorld(const View&) override {}
+    void drawOnScreen(glm::ivec2) override { overlay_.rehearseOnScreen(); }
+
+private:
+    Overlay& overlay_;
+};
+
 }  // namespace
 
 Pipeline::Pipeline(World& world, const RenderScene& scene)
@@ -56,6 +70,10 @@ Pipeline::Pipeline(World& world, const RenderScene& scene)
       present_(world.assets(), "screen", "present") {}
 
 void Pipeline::drawFrame(const Camera* camera, Overlay& overlay, const gl::Framebuffer& screen) {
+    if (camera && framesDrawn_ == 0 && !gl::isNoting()) {
+        RehearsedOverlay rehearsed(overlay);
+        compileAhead([&] { drawFrame(camera, rehearsed, screen); });
+    }
     geometry_.beginFrame(scene_);
     bakedLight_.update(world_, scene_);
     const Lighting lighting =
@@ -139,6 +157,7 @@ void Pipeline::rehearse(const View& view, const Lighting& lighting) {
         kSurfaces,
         kDone = kSurfaces + SurfacePass::kVariants
     };
+    if (gl::isNoting()) return;
     const size_t step = framesDrawn_++;
     if (step == kFirstFrame || step >= kDone) return;
     const Asset<Model> box = world_.assets().loadInPlace<Model>(parseYaml("{box: 1}", "rehearsal"));

@@ -20,7 +20,8 @@ class Pipeline {
 public:
     Pipeline(World& world, const RenderScene& scene);
 
-    /// `camera` may be null.
+    /// `camera` may be null. The first frame with a camera is first noted, and the driver compiles for it on
+    /// other threads; see compileAhead().
     void drawFrame(const Camera* camera, Overlay& overlay, const gl::Framebuffer& screen);
     void forgetScene();
 

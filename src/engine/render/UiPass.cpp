@@ -18,6 +18,7 @@ namespace {
 /// so that a window that is being resized does not make one for every size.
 constexpr int kIconOversampling = 2;
 constexpr int kIconSideStep = 16;
+constexpr gl::State kScreenState{.blend = gl::Blend::Premultiplied};
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -92,9 +93,14 @@ void UiPass::drawInWorld(const View& view) {
 }
 
 void UiPass::drawOnScreen(glm::ivec2 size) {
-    gl::apply({.blend = gl::Blend::Premultiplied});
+    gl::apply(kScreenState);
     if (++screenPictures_ == 2) rehearse();
     draw(picture_.screen, glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y)));
+}
+
+void UiPass::rehearseOnScreen() {
+    gl::apply(kScreenState);
+    rehearse();
 }
 
 void UiPass::rehearse() {
@@ -115,6 +121,7 @@ void UiPass::rehearse() {
                                                                        {&spriteProgram_, &oddIcon},
                                                                        {&spriteProgram_, modelIcon_}};
     for (const auto& [program, texture] : kinds) {
+        if (program == &spriteProgram_ && !texture) continue;  // the model's icon, before it is drawn
         if (texture) texture->bind(0);
         program->use();
         program->set("uToClip", Mat4(1.0f));

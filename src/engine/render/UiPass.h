@@ -21,6 +21,7 @@ public:
     void prepare() override;
     void drawInWorld(const View& view) override;
     void drawOnScreen(glm::ivec2 size) override;
+    void rehearseOnScreen() override;
 
 private:
     /// Draws a clear speck with each program and each kind of texture, in the state of the pass at hand.
