@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <exception>
 #include <fstream>
 #include <sstream>
 
 #include "engine/assets/Merge.h"
 #include "engine/assets/Table.h"
+#include "engine/scene/Parallel.h"
 #include "engine/scene/Text.h"
 
 namespace engine {
@@ -109,11 +111,23 @@ Definitions::Folder& Definitions::folder(std::string_view name) {
 
 void Definitions::readFolder(Folder& folder, const fs::path& root, std::string_view directory) {
     const fs::path top = root / directory;
-    for (const fs::path& file : filesBelow(top)) {
-        if (file.extension() != ".yaml") continue;
-        const auto text = readFile(fs::absolute(file));
-        if (!text) throw AssetError({}, concat("cannot read ", shownName(file, root)));
-        addFile(folder, parseYaml(*text, shownName(file, root)), file.lexically_relative(top).parent_path());
+    std::vector<fs::path> files = filesBelow(top);
+    std::erase_if(files, [](const fs::path& file) { return file.extension() != ".yaml"; });
+    // Parsed on all cores, added in order: a fault shows as it would if they were read one by one.
+    std::vector<Node> parsed(files.size());
+    std::vector<std::exception_ptr> faults(files.size());
+    inParallel(0, static_cast<int>(files.size()), [&](int index) {
+        try {
+            const auto text = readFile(fs::absolute(files[index]));
+            if (!text) throw AssetError({}, concat("cannot read ", shownName(files[index], root)));
+            parsed[index] = parseYaml(*text, shownName(files[index], root));
+        } catch (...) {
+            faults[index] = std::current_exception();
+        }
+    });
+    for (size_t index = 0; index < files.size(); ++index) {
+        if (faults[index]) std::rethrow_exception(faults[index]);
+        addFile(folder, parsed[index], files[index].lexically_relative(top).parent_path());
     }
 }
 

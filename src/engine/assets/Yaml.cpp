@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <mutex>
 #include <set>
 
 #include <libfyaml.h>
@@ -10,7 +11,9 @@ namespace engine {
 namespace {
 
 std::string_view intern(std::string_view fileName) {
+    static std::mutex guard;
     static std::set<std::string, std::less<>> names;
+    const std::scoped_lock lock(guard);
     return *names.emplace(fileName).first;
 }
 

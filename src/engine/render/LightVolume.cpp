@@ -3,7 +3,7 @@
 #include <bit>
 
 #include "engine/render/Mesh.h"
-#include "engine/render/Parallel.h"
+#include "engine/scene/Parallel.h"
 #include "engine/render/Patterns.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/render/Patterns.h"
 
 #include "engine/render/Material.h"
-#include "engine/render/Parallel.h"
+#include "engine/scene/Parallel.h"
 #include "engine/render/ParticleSystem.h"
 
 // The numbers in this file are brush strokes: each was chosen by eye, for the one place where it stands.

@@ -1,7 +1,5 @@
 #pragma once
 
-// Private to the render folder.
-
 #include <algorithm>
 #include <atomic>
 #include <thread>
