@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -17,22 +20,7 @@
 namespace engine {
 namespace {
 
-/// A context of its own, for a thread of its own. Its window is never shown: the context only needs something
-/// to be current with.
-struct Helper {
-    Helper() : window(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) {
-        if (window) context = SDL_GL_CreateContext(window);
-    }
-    Helper(const Helper&) = delete;
-    Helper& operator=(const Helper&) = delete;
-    ~Helper() {
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-    }
-
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-};
+using Clock = std::chrono::steady_clock;
 
 /// Longer than the driver takes to find a shader's machine code in its cache, and shorter than it takes to
 /// compile the simplest.
@@ -44,39 +32,183 @@ size_t coresAvailable() {
     return std::max(std::thread::hardware_concurrency(), 1U);
 }
 
-/// Runs `share` on up to `threads` threads, each with a context of its own; this thread takes part with the
-/// context current on it.
-void shareOut(size_t threads, const std::function<void()>& share) {
-    SDL_Window* const window = SDL_GL_GetCurrentWindow();
-    const SDL_GLContext context = SDL_GL_GetCurrentContext();
-    if (!window || !context) return share();
-    std::vector<std::unique_ptr<Helper>> helpers;
-    while (helpers.size() + 1 < threads) {
-        auto helper = std::make_unique<Helper>();
-        if (!helper->context) break;
-        helpers.push_back(std::move(helper));
+/// The shapes to draw, handed out as they are noted. Those still waiting when the noting ends go longest
+/// first, so that no thread is left with one at the end.
+class Shapes {
+public:
+    void add(const gl::DrawShape& shape) {
+        {
+            const std::scoped_lock lock(guard_);
+            waiting_.push_back(shape);
+        }
+        added_.notify_one();
     }
-    // Making a context made it current. Making one while others compile slows them all, so the helpers start
-    // once all are made.
-    SDL_GL_MakeCurrent(window, context);
-    std::vector<std::jthread> running;
-    for (const auto& helper : helpers) {
-        running.emplace_back([&share, &helper = *helper] {
-            if (SDL_GL_MakeCurrent(helper.window, helper.context) == 0) {
-                share();
-                SDL_GL_MakeCurrent(helper.window, nullptr);
+
+    void close() {
+        {
+            const std::scoped_lock lock(guard_);
+            closed_ = true;
+            // A shader that reads more does more.
+            std::ranges::stable_sort(waiting_, std::greater(), [](const gl::DrawShape& shape) {
+                return std::pair(shape.reads.size(),
+                                 shape.program ? shape.program->sources().fragment.size() : 0);
+            });
+        }
+        added_.notify_all();
+    }
+
+    bool isEmpty() {
+        const std::scoped_lock lock(guard_);
+        return waiting_.empty();
+    }
+
+    /// Waits for the next shape; none once all are taken and no more can come.
+    std::optional<gl::DrawShape> take() {
+        std::unique_lock lock(guard_);
+        added_.wait(lock, [&] { return closed_ || !waiting_.empty(); });
+        if (waiting_.empty()) return std::nullopt;
+        gl::DrawShape next = std::move(waiting_.front());
+        waiting_.pop_front();
+        return next;
+    }
+
+private:
+    std::mutex guard_;
+    std::condition_variable added_;
+    std::deque<gl::DrawShape> waiting_;
+    bool closed_ = false;
+};
+
+/// Draws shapes in a context of its own, on a thread of its own. Its window is never shown: the context only
+/// needs something to be current with.
+class Helper {
+public:
+    /// `drawAll` runs on the helper's thread, with its context current.
+    explicit Helper(std::function<void()> drawAll)
+        : window_(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) {
+        SDL_Window* const callersWindow = SDL_GL_GetCurrentWindow();
+        const SDL_GLContext callersContext = SDL_GL_GetCurrentContext();
+        if (window_) context_ = SDL_GL_CreateContext(window_);
+        if (!context_) return;
+        // Making the context made it current, and a context is current on one thread at a time.
+        SDL_GL_MakeCurrent(callersWindow, callersContext);
+        thread_ = std::jthread([this, drawAll = std::move(drawAll)] {
+            if (SDL_GL_MakeCurrent(window_, context_) == 0) {
+                drawAll();
+                SDL_GL_MakeCurrent(window_, nullptr);
             }
             // What SDL keeps for this thread, which it frees only for threads of its own.
             SDL_TLSCleanup();
         });
     }
-    share();
-    running.clear();
+    Helper(const Helper&) = delete;
+    Helper& operator=(const Helper&) = delete;
+    ~Helper() {
+        if (thread_.joinable()) thread_.join();
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+    }
 
-    // The game has no use for what the helpers' windows may have queued.
+    bool isRunning() const { return thread_.joinable(); }
+    Uint32 windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::jthread thread_;
+};
+
+/// What the first helper's drawing tells of the driver's cache.
+class CacheWatch {
+public:
+    void started() { since_ = Clock::now(); }
+    void finished() {
+        if (Clock::now() - since_.load() >= kFoundInCache) missed_ = true;
+        since_ = kIdle;
+        ++finished_;
+    }
+
+    /// Waits until the helper tells whether the cache lacks what it draws: a shape took longer than one found
+    /// there would, or one came quickly. A helper that never starts tells nothing.
+    bool waitForMiss() const {
+        const Clock::time_point giveUp = Clock::now() + kFoundInCache;
+        while (!missed_ && !isOverdue()) {
+            if (finished_ > 0 || (since_.load() == kIdle && Clock::now() > giveUp)) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+private:
+    static constexpr Clock::time_point kIdle = Clock::time_point::min();
+
+    bool isOverdue() const {
+        const Clock::time_point since = since_;
+        return since != kIdle && Clock::now() - since >= kFoundInCache;
+    }
+
+    std::atomic<Clock::time_point> since_ = kIdle;
+    std::atomic<bool> missed_ = false;
+    std::atomic<int> finished_ = 0;
+};
+
+}  // namespace
+
+void compileAhead(const std::function<void()>& draw) {
+    SDL_Window* const window = SDL_GL_GetCurrentWindow();
+    const SDL_GLContext context = SDL_GL_GetCurrentContext();
+    Shapes shapes;
+    std::mutex failuresGuard;
+    std::vector<std::string> failures;
+    CacheWatch cache;
+    const auto drawAll = [&](bool inItsContext, CacheWatch* watch) {
+        while (const std::optional<gl::DrawShape> shape = shapes.take()) {
+            if (watch) watch->started();
+            try {
+                gl::drawShape(*shape, inItsContext);
+            } catch (const std::exception& failure) {
+                const std::scoped_lock lock(failuresGuard);
+                failures.emplace_back(failure.what());
+            }
+            glFinish();
+            if (watch) watch->finished();
+        }
+    };
+
+    // One helper draws the shapes as they are noted. How long it takes tells whether the driver has them in
+    // its cache already; if not, a helper is made for each further core once the noting is done, since making
+    // a context while others compile slows them all.
+    const size_t cores = window && context ? coresAvailable() : 1;
+    std::vector<std::unique_ptr<Helper>> helpers;
+    const auto addHelpers = [&](size_t count) {
+        while (count-- > 0) {
+            CacheWatch* const watch = helpers.empty() ? &cache : nullptr;
+            auto helper = std::make_unique<Helper>([&drawAll, watch] { drawAll(false, watch); });
+            if (!helper->isRunning()) break;
+            helpers.push_back(std::move(helper));
+        }
+    };
+    if (cores > 1) addHelpers(1);
+
+    gl::startNoting([&](const gl::DrawShape& shape) { shapes.add(shape); });
+    bool anyNoted = false;
+    try {
+        draw();
+        anyNoted = !gl::stopNoting().empty();
+    } catch (...) {
+        gl::stopNoting();
+        shapes.close();
+        throw;
+    }
+    shapes.close();
+    if (!helpers.empty() && anyNoted && cache.waitForMiss() && !shapes.isEmpty()) addHelpers(cores - 2);
+    // This thread draws with the real programs, so that what it draws needs no more from the cache.
+    drawAll(true, nullptr);
+
     std::vector<Uint32> windows;
-    for (const auto& helper : helpers) windows.push_back(SDL_GetWindowID(helper->window));
+    for (const auto& helper : helpers) windows.push_back(helper->windowId());
     helpers.clear();
+    // The game has no use for what the helpers' windows may have queued.
     SDL_FilterEvents(
         [](void* ids, SDL_Event* event) {
             const auto& gone = *static_cast<const std::vector<Uint32>*>(ids);
@@ -86,55 +218,6 @@ void shareOut(size_t threads, const std::function<void()>& share) {
                        : 1;
         },
         &windows);
-}
-
-}  // namespace
-
-void compileAhead(const std::function<void()>& draw) {
-    gl::startNoting();
-    try {
-        draw();
-    } catch (...) {
-        gl::stopNoting();
-        throw;
-    }
-    std::vector<gl::DrawShape> shapes = gl::stopNoting();
-    // The longest first, so that no thread is left with one at the end; a shader that reads more does more.
-    std::ranges::stable_sort(shapes, std::greater(), [](const gl::DrawShape& shape) {
-        return std::pair(shape.reads.size(), shape.program ? shape.program->sources().fragment.size() : 0);
-    });
-
-    std::atomic<size_t> next = 0;
-    size_t end = shapes.size();
-    std::mutex failuresGuard;
-    std::vector<std::string> failures;
-    // Each thread but this one draws in a context of its own.
-    const std::thread::id self = std::this_thread::get_id();
-    const auto share = [&] {
-        for (size_t index = next++; index < end; index = next++) {
-            try {
-                gl::drawShape(shapes[index], std::this_thread::get_id() == self);
-            } catch (const std::exception& failure) {
-                const std::scoped_lock lock(failuresGuard);
-                failures.emplace_back(failure.what());
-            }
-        }
-        glFinish();
-    };
-    // What the driver compiled in an earlier run it finds in its cache in a moment, and then helpers would
-    // cost more than they save. The quickest of the shapes tells.
-    if (!shapes.empty()) {
-        const auto probed = std::chrono::steady_clock::now();
-        next = end - 1;
-        share();
-        next = 0;
-        --end;
-        if (std::chrono::steady_clock::now() - probed < kFoundInCache) {
-            share();
-        } else {
-            shareOut(std::min(coresAvailable(), end), share);
-        }
-    }
     for (const std::string& failure : failures) log::warning("a shader was not compiled ahead: ", failure);
 }
 

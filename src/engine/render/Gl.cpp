@@ -28,6 +28,7 @@ struct Current {
 };
 thread_local Current current;
 thread_local std::optional<std::vector<DrawShape>> noted;
+thread_local std::function<void(const DrawShape&)> onNewShape;
 
 void bindTexture(GLenum target, GLuint id, const TextureShape& shape) {
     glBindTexture(target, id);
@@ -60,7 +61,9 @@ bool noteDraw(const std::vector<VertexLayout>& vertices, bool indexed) {
                  known ? asTheDriverSeesIt(current.textures[static_cast<size_t>(unit)]) : TextureShape{}});
         }
     }
-    if (std::ranges::find(*noted, shape) == noted->end()) noted->push_back(std::move(shape));
+    if (std::ranges::find(*noted, shape) != noted->end()) return true;
+    noted->push_back(std::move(shape));
+    if (onNewShape) onNewShape(noted->back());
     return true;
 }
 
@@ -389,13 +392,15 @@ void drawScreen() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void startNoting() {
+void startNoting(std::function<void(const DrawShape&)> onNew) {
     noted.emplace();
+    onNewShape = std::move(onNew);
 }
 
 std::vector<DrawShape> stopNoting() {
     std::vector<DrawShape> shapes = std::move(noted).value_or(std::vector<DrawShape>{});
     noted.reset();
+    onNewShape = {};
     return shapes;
 }
 

@@ -277,8 +277,9 @@ struct DrawShape {
     bool operator==(const DrawShape&) const = default;
 };
 
-/// From now on, this thread's draws are noted, each shape once, and not made.
-void startNoting();
+/// From now on, this thread's draws are noted, each shape once, and not made. `onNew` hears of each shape
+/// as it is first noted.
+void startNoting(std::function<void(const DrawShape&)> onNew = {});
 /// Ends the noting and gives what was noted. The programs must outlive the shapes.
 std::vector<DrawShape> stopNoting();
 bool isNoting();

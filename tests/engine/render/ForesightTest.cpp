@@ -19,14 +19,27 @@ TEST_F(ForesightTest, TheFirstPictureIsTheOneThatFollowsIt) {
     EXPECT_EQ(first.rgba, renderer().capture().rgba);
 }
 
+TEST_F(ForesightTest, TheFirstPictureIsTheOneThatFollowsItWhenTheDriverMustCompileEverything) {
+    // The driver reads this when the program's context is made, so it counts where the test runs alone.
+    const test::TemporaryFolder emptyCache;
+    setenv("MESA_SHADER_CACHE_DIR", (emptyCache / "").c_str(), 1);
+    world().loadScene("Showroom");
+    frames(3);
+    const Picture first = renderer().capture();
+    EXPECT_EQ(first.rgba, renderer().capture().rgba);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(ForesightTest, EachShapeIsNotedOnceInsteadOfDrawnAndDrawsOverAgainCleanly) {
     world().loadScene("Showroom");
     frames(3);
     const Picture before = renderer().capture();
 
-    gl::startNoting();
+    std::vector<gl::DrawShape> heard;
+    gl::startNoting([&](const gl::DrawShape& shape) { heard.push_back(shape); });
     renderer().capture();
     const std::vector<gl::DrawShape> shapes = gl::stopNoting();
+    EXPECT_EQ(heard, shapes);
     // The surfaces alone take several shaders; the rest come one for each pass.
     EXPECT_GT(shapes.size(), 8U);
     for (auto shape = shapes.begin(); shape != shapes.end(); ++shape) {
