@@ -61,6 +61,10 @@ std::optional<std::string> Assets::readFile(std::string_view relativePath) const
     return library_->definitions.readFile(relativePath);
 }
 
+bool Assets::hasFile(std::string_view relativePath) const {
+    return library_->definitions.hasFile(relativePath);
+}
+
 void Assets::addDefinitions(std::string_view folder, std::string_view yaml) {
     library_->definitions.add(folder, parseYaml(yaml, concat("<", folder, ">")));
 }

@@ -76,6 +76,7 @@ public:
 
     /// The contents of a file that is not YAML, such as "shaders/sky.glsl", or nothing.
     std::optional<std::string> readFile(std::string_view relativePath) const;
+    bool hasFile(std::string_view relativePath) const;
     /// Adds definitions that are in no file.
     void addDefinitions(std::string_view folder, std::string_view yaml);
 

@@ -90,6 +90,11 @@ std::optional<std::string> Definitions::readFile(const fs::path& relativePath) c
     return std::nullopt;
 }
 
+bool Definitions::hasFile(const fs::path& relativePath) const {
+    return std::ranges::any_of(
+        roots_, [&](const fs::path& root) { return fs::is_regular_file(root / relativePath); });
+}
+
 void Definitions::add(std::string_view folderName, const Node& file) {
     addFile(folder(folderName), file, {});
 }

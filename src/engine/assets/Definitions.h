@@ -22,6 +22,7 @@ public:
     const Node* find(std::string_view folderName, std::string_view name);
     std::vector<std::string> names(std::string_view folderName, std::string_view subfolder);
     std::optional<std::string> readFile(const std::filesystem::path& relativePath) const;
+    bool hasFile(const std::filesystem::path& relativePath) const;
     void add(std::string_view folderName, const Node& file);
 
     // --- What has been made of them so far; see checkAssets() ---

@@ -12,7 +12,7 @@ void Sprite::read(const Node& node, FieldReader& reader) {
     if (node.isEmpty() || (node.isScalar() && node.text().empty())) return;
     if (node.isScalar()) {
         *this = {Kind::Icon, node.text()};
-        if (!reader.assets().readFile(iconPath())) node.fail(concat("there is no ", iconPath()));
+        if (!reader.assets().hasFile(iconPath())) node.fail(concat("there is no ", iconPath()));
     } else if (const Node* model = node.find("model"); model && node.entries().size() == 1) {
         *this = {Kind::Model, model->text()};
         reader.assets().definition("models", name, model->source());

@@ -139,6 +139,7 @@ TEST_F(AssetsTest, EveryFaultNamesItsFileLineAndCulprit) {
         {"children: {B: {where: {kind: a}}}", "repeat", "\"Faulty\""},
         {"components: {Rigidbody: {mass: 0}}", "mass", "\"Crate\""},
         {"components: {ScrollView: {}}", "Viewport", "\"Crate\""},
+        {"components: {Image: {sprite: Noicon}}", "icons/Noicon.svg", "\"Crate\""},
         {"postion:\n        - 0", "postion", "\"Crate\""},
         {"position: [0, 0, 0]]", "", ""},
     };
