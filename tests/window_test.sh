@@ -90,6 +90,13 @@ refuses Usage "$build/varnholm" --size huge
 refuses Usage "$build/varnholm" --seed -3
 refuses "no display" env -u DISPLAY XDG_RUNTIME_DIR="$folder" "$build/varnholm" --store store.json
 refuses "no OpenGL ES 3.0" env MESA_GLES_VERSION_OVERRIDE=2.0 "$build/varnholm" --store store.json
+# The assets are checked while the menu shows: a fault in one that the menu does not need still ends the game.
+mkdir faulty
+cp "$build/varnholm" faulty/
+cp -rL "$build/assets" faulty/assets
+echo 'Faulty: {components: {Nothing: {}}}' >faulty/assets/templates/faulty.yaml
+refuses "templates/faulty.yaml:1" faulty/varnholm --store store.json
+rm -rf faulty
 
 for mode in desktop touch; do
     start "$mode"

@@ -9,7 +9,7 @@
 #include "app/Options.h"
 #include "app/Window.h"
 #include "engine/Engine.h"
-#include "engine/assets/AssetCheck.h"
+#include "engine/assets/AsideCheck.h"
 #include "engine/input/Devices.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -49,6 +49,7 @@ private:
 };
 
 void play(const Options& options) {
+    engine::AsideCheck check({engine::defaultAssetRoot()});
     Window window(kTitle, options.size, options.fullscreen);
     engine::Engine engine({
         .assetRoots = {engine::defaultAssetRoot()},
@@ -58,7 +59,6 @@ void play(const Options& options) {
         .inputMode = options.input.value_or(engine::devices::naturalMode()),
         .audioOutput = engine::AudioOutput::Device,
     });
-    engine::checkAssets(engine.assets());
     engine::World& world = engine.world();
     engine::Display& display = world.display();
     world.loadScene(world.project().firstScene);
@@ -68,6 +68,7 @@ void play(const Options& options) {
     bool drawn = false;
     for (FrameClock clock; !display.quitRequested;) {
         const float seconds = clock.next(display.targetFrameRate);
+        check.throwIfFaulty();
         engine::devices::poll(world.system<engine::Input>());
         if (window.isMinimised()) {
             // The game stands still while nobody can see it.

@@ -6,6 +6,7 @@
 #include "bench/Battle.h"
 #include "bench/Measures.h"
 #include "bench/Sitting.h"
+#include "engine/assets/AsideCheck.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
@@ -177,8 +178,11 @@ void measureDrawing(const Options& options) {
 }
 
 void measureLoading(const Options& options) {
+    std::optional<engine::AsideCheck> check;
     std::optional<Playtest> game;
     const auto start = [&] {
+        // As in the game, the assets are checked beside the start.
+        check.emplace(options.settings.assetRoots);
         game.emplace(options.settings);
         game->frames(1);
         draw(*game);
@@ -186,6 +190,7 @@ void measureLoading(const Options& options) {
     report("Start to the menu's first picture", millisecondsOf(start), "ms", 1000);
     // A player looks at the menu for a moment, and meanwhile the renderer readies the driver.
     for (int frame = 0; frame < Playtest::kFramesPerSecond; ++frame) {
+        check->throwIfFaulty();
         game->frames(1);
         draw(*game);
     }
