@@ -3,8 +3,8 @@
 #include <bit>
 
 #include "engine/render/Mesh.h"
-#include "engine/scene/Parallel.h"
 #include "engine/render/Patterns.h"
+#include "engine/scene/Parallel.h"
 
 namespace engine {
 namespace {

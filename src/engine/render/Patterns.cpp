@@ -1,8 +1,8 @@
 #include "engine/render/Patterns.h"
 
 #include "engine/render/Material.h"
-#include "engine/scene/Parallel.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Parallel.h"
 
 // The numbers in this file are brush strokes: each was chosen by eye, for the one place where it stands.
 namespace engine {
