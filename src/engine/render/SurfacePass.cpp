@@ -23,18 +23,14 @@ constexpr gl::State kDepthState{.depth = gl::Depth::TestAndWrite, .cullBackFaces
 constexpr gl::State kPaintState{.blend = gl::Blend::Alpha, .depth = gl::Depth::Test, .cullBackFaces = true};
 
 gl::Texture makePatterns() {
-    TextureLayers level = paintPatterns();
-    gl::Texture patterns(glm::ivec2(level.size), {.target = GL_TEXTURE_2D_ARRAY,
-                                                  .depth = level.count,
-                                                  .repeat = true,
-                                                  .mipmaps = true,
-                                                  .blendMipmaps = false});
-    // Halved here on all cores, the levels are ready ten times sooner than when the driver builds them.
-    for (int index = 0;; ++index) {
-        patterns.write(glm::ivec3(0), {level.size, level.size, level.count}, level.texels.data(), index);
-        if (level.size == 1) return patterns;
-        level = halved(level);
-    }
+    const TextureLayers layers = paintPatterns();
+    return gl::Texture(glm::ivec2(layers.size),
+                       {.target = GL_TEXTURE_2D_ARRAY,
+                        .depth = layers.count,
+                        .repeat = true,
+                        .mipmaps = true,
+                        .blendMipmaps = false},
+                       layers.texels.data());
 }
 
 std::vector<const DrawItem*> inView(std::span<const DrawItem> items, const View& view) {
