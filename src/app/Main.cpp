@@ -58,6 +58,7 @@ void play(const Options& options) {
         .screenSize = window.size(),
         .inputMode = options.input.value_or(engine::devices::naturalMode()),
         .audioOutput = engine::AudioOutput::Device,
+        .prepareDrawing = true,
     });
     engine::World& world = engine.world();
     engine::Display& display = world.display();

@@ -25,6 +25,7 @@ Engine::Engine(const EngineSettings& settings)
     world_.addSystem<Renderer>();
     world_.addSystem<Adverts>();
     world_.addSystem<GameServices>();
+    if (settings.prepareDrawing) world_.system<Renderer>().prepare();
 }
 
 std::filesystem::path defaultAssetRoot() {

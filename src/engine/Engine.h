@@ -19,6 +19,8 @@ struct EngineSettings {
     glm::ivec2 screenSize{1280, 720};  ///< pixels
     InputMode inputMode = InputMode::Touch;
     AudioOutput audioOutput = AudioOutput::None;
+    /// The renderer begins at once what the first picture needs whatever the scene, while the scene loads.
+    bool prepareDrawing = false;
 };
 
 /// A world with all the engine's systems, as the game, the tools and the tests run it. It starts with no

@@ -181,9 +181,11 @@ void measureLoading(const Options& options) {
     std::optional<engine::AsideCheck> check;
     std::optional<Playtest> game;
     const auto start = [&] {
-        // As in the game, the assets are checked beside the start.
+        // As in the game, the assets are checked and the drawing prepared beside the start.
         check.emplace(options.settings.assetRoots);
-        game.emplace(options.settings);
+        engine::EngineSettings settings = options.settings;
+        settings.prepareDrawing = true;
+        game.emplace(settings);
         game->frames(1);
         draw(*game);
     };

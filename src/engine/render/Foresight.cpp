@@ -15,6 +15,7 @@
 #include <sched.h>
 
 #include "engine/render/Gl.h"
+#include "engine/render/HelperContext.h"
 #include "engine/scene/Log.h"
 
 namespace engine {
@@ -79,45 +80,6 @@ private:
     bool closed_ = false;
 };
 
-/// Draws shapes in a context of its own, on a thread of its own. Its window is never shown: the context only
-/// needs something to be current with.
-class Helper {
-public:
-    /// `drawAll` runs on the helper's thread, with its context current.
-    explicit Helper(std::function<void()> drawAll)
-        : window_(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) {
-        SDL_Window* const callersWindow = SDL_GL_GetCurrentWindow();
-        const SDL_GLContext callersContext = SDL_GL_GetCurrentContext();
-        if (window_) context_ = SDL_GL_CreateContext(window_);
-        if (!context_) return;
-        // Making the context made it current, and a context is current on one thread at a time.
-        SDL_GL_MakeCurrent(callersWindow, callersContext);
-        thread_ = std::jthread([this, drawAll = std::move(drawAll)] {
-            if (SDL_GL_MakeCurrent(window_, context_) == 0) {
-                drawAll();
-                SDL_GL_MakeCurrent(window_, nullptr);
-            }
-            // What SDL keeps for this thread, which it frees only for threads of its own.
-            SDL_TLSCleanup();
-        });
-    }
-    Helper(const Helper&) = delete;
-    Helper& operator=(const Helper&) = delete;
-    ~Helper() {
-        if (thread_.joinable()) thread_.join();
-        if (context_) SDL_GL_DeleteContext(context_);
-        if (window_) SDL_DestroyWindow(window_);
-    }
-
-    bool isRunning() const { return thread_.joinable(); }
-    Uint32 windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
-
-private:
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
-    std::jthread thread_;
-};
-
 /// What the first helper's drawing tells of the driver's cache.
 class CacheWatch {
 public:
@@ -179,11 +141,12 @@ void compileAhead(const std::function<void()>& draw) {
     // its cache already; if not, a helper is made for each further core once the noting is done, since making
     // a context while others compile slows them all.
     const size_t cores = window && context ? coresAvailable() : 1;
-    std::vector<std::unique_ptr<Helper>> helpers;
+    std::vector<std::unique_ptr<HelperContext>> helpers;
     const auto addHelpers = [&](size_t count) {
         while (count-- > 0) {
             CacheWatch* const watch = helpers.empty() ? &cache : nullptr;
-            auto helper = std::make_unique<Helper>([&drawAll, watch] { drawAll(false, watch); });
+            auto helper = std::make_unique<HelperContext>([&drawAll, watch] { drawAll(false, watch); },
+                                                          HelperContext::Objects::Apart);
             if (!helper->isRunning()) break;
             helpers.push_back(std::move(helper));
         }
@@ -205,19 +168,7 @@ void compileAhead(const std::function<void()>& draw) {
     // This thread draws with the real programs, so that what it draws needs no more from the cache.
     drawAll(true, nullptr);
 
-    std::vector<Uint32> windows;
-    for (const auto& helper : helpers) windows.push_back(helper->windowId());
-    helpers.clear();
-    // The game has no use for what the helpers' windows may have queued.
-    SDL_FilterEvents(
-        [](void* ids, SDL_Event* event) {
-            const auto& gone = *static_cast<const std::vector<Uint32>*>(ids);
-            return event->type == SDL_WINDOWEVENT &&
-                           std::ranges::find(gone, event->window.windowID) != gone.end()
-                       ? 0
-                       : 1;
-        },
-        &windows);
+    helpers.clear();  // waits for them
     for (const std::string& failure : failures) log::warning("a shader was not compiled ahead: ", failure);
 }
 

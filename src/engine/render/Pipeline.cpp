@@ -59,10 +59,10 @@ private:
 
 }  // namespace
 
-Pipeline::Pipeline(World& world, const RenderScene& scene)
+Pipeline::Pipeline(World& world, const RenderScene& scene, gl::Texture patterns)
     : world_(world),
       scene_(scene),
-      surfaces_(world.assets()),
+      surfaces_(world.assets(), std::move(patterns)),
       particles_(world.assets()),
       highlights_(world.assets()),
       effects_(world.assets()),

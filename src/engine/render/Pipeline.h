@@ -18,7 +18,7 @@ class Camera;
 /// Everything the renderer keeps on the GPU, and the order in which a frame is drawn.
 class Pipeline {
 public:
-    Pipeline(World& world, const RenderScene& scene);
+    Pipeline(World& world, const RenderScene& scene, gl::Texture patterns);
 
     /// `camera` may be null. The first frame with a camera is first noted, and the driver compiles for it on
     /// other threads; see compileAhead().

@@ -11,6 +11,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Pipeline.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/SurfacePass.h"
 #include "engine/render/UiPass.h"
 #include "engine/scene/World.h"
 
@@ -41,6 +42,11 @@ void keepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
     mallopt(M_TRIM_THRESHOLD, 256 * kMegabyte);
 #endif
+}
+
+void readyDriver() {
+    if (!SDL_GL_GetCurrentContext()) makeContextWithoutDisplay();
+    keepFreedMemory();
 }
 
 Picture readPicture(const gl::Target& target) {
@@ -92,11 +98,18 @@ Ref<Camera> Renderer::mainCamera() const {
     return last == cameras.rend() ? nullptr : *last;
 }
 
+void Renderer::prepare() {
+    if (pipeline_ || patternsAhead_) return;
+    readyDriver();
+    patternsAhead_ = std::make_unique<PatternsAhead>();
+}
+
 Pipeline& Renderer::pipeline() {
     if (!pipeline_) {
-        if (!SDL_GL_GetCurrentContext()) makeContextWithoutDisplay();
-        keepFreedMemory();
-        pipeline_ = std::make_unique<Pipeline>(world(), *scene_);
+        readyDriver();
+        gl::Texture patterns =
+            patternsAhead_ ? std::exchange(patternsAhead_, nullptr)->take() : makePatterns();
+        pipeline_ = std::make_unique<Pipeline>(world(), *scene_, std::move(patterns));
         overlay_ = std::make_unique<UiPass>(world());
     }
     return *pipeline_;

@@ -17,6 +17,7 @@ namespace engine {
 class Camera;
 class Model;
 class Overlay;
+class PatternsAhead;
 class Pipeline;
 struct RenderScene;
 namespace gl {
@@ -40,6 +41,10 @@ class Renderer : public System {
 public:
     explicit Renderer(World& world);
     ~Renderer() override;
+
+    /// Begins making, on a thread of its own, what drawing needs whatever the scene, so that it is ready once
+    /// the first scene has loaded. Makes a context without a display unless one is current.
+    void prepare();
 
     /// The camera that the screen shows, if any.
     Ref<Camera> mainCamera() const;
@@ -77,6 +82,7 @@ private:
     Pipeline& pipeline();
 
     std::unique_ptr<RenderScene> scene_;
+    std::unique_ptr<PatternsAhead> patternsAhead_;
     std::unique_ptr<Pipeline> pipeline_;
     std::unique_ptr<Overlay> overlay_;
 };

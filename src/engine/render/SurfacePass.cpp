@@ -22,17 +22,6 @@ constexpr gl::State kDepthState{.depth = gl::Depth::TestAndWrite, .cullBackFaces
 /// Solids are blended too, to no effect: a software rasteriser compiles each shader anew for each state.
 constexpr gl::State kPaintState{.blend = gl::Blend::Alpha, .depth = gl::Depth::Test, .cullBackFaces = true};
 
-gl::Texture makePatterns() {
-    const TextureLayers layers = paintPatterns();
-    return gl::Texture(glm::ivec2(layers.size),
-                       {.target = GL_TEXTURE_2D_ARRAY,
-                        .depth = layers.count,
-                        .repeat = true,
-                        .mipmaps = true,
-                        .blendMipmaps = false},
-                       layers.texels.data());
-}
-
 std::vector<const DrawItem*> inView(std::span<const DrawItem> items, const View& view) {
     const Frustum frustum(view.viewProjection);
     std::vector<const DrawItem*> shown;
@@ -49,10 +38,40 @@ void sortFarToNear(std::vector<const DrawItem*>& items, const View& view) {
 
 }  // namespace
 
-SurfacePass::SurfacePass(const Assets& assets)
+gl::Texture makePatterns() {
+    const TextureLayers layers = paintPatterns();
+    return gl::Texture(glm::ivec2(layers.size),
+                       {.target = GL_TEXTURE_2D_ARRAY,
+                        .depth = layers.count,
+                        .repeat = true,
+                        .mipmaps = true,
+                        .blendMipmaps = false},
+                       layers.texels.data());
+}
+
+PatternsAhead::PatternsAhead()
+    : helper_(
+          [this] {
+              try {
+                  made_ = makePatterns();
+                  // The caller's context sees the texture only once it is finished.
+                  glFinish();
+              } catch (...) {
+                  failure_ = std::current_exception();
+              }
+          },
+          HelperContext::Objects::Shared) {}
+
+gl::Texture PatternsAhead::take() {
+    helper_.finish();
+    if (failure_) std::rethrow_exception(failure_);
+    return made_ ? std::move(*made_) : makePatterns();
+}
+
+SurfacePass::SurfacePass(const Assets& assets, gl::Texture patterns)
     : assets_(assets),
       depthOnly_(assets, "silhouette", "depth_only"),
-      patterns_(makePatterns()),
+      patterns_(std::move(patterns)),
       shadowMap_(glm::ivec2(kShadowTexels), {.format = gl::Format::Depth, .compare = true}),
       shadowTarget_(nullptr, &shadowMap_) {
     gl::clear({});

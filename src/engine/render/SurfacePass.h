@@ -2,20 +2,40 @@
 
 // Private to the render folder.
 
+#include <exception>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 
 #include "engine/render/FrameTargets.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/HelperContext.h"
 #include "engine/render/Lighting.h"
 
 namespace engine {
 
+/// A layer for each Pattern, with its mipmaps; a fifth of a second's work.
+gl::Texture makePatterns();
+
+/// makePatterns() on a helper context, while the caller goes on.
+class PatternsAhead {
+public:
+    PatternsAhead();
+
+    /// Waits for the texture, or makes it here if no helper could be made.
+    gl::Texture take();
+
+private:
+    std::optional<gl::Texture> made_;
+    std::exception_ptr failure_;
+    HelperContext helper_;  ///< last, since its thread fills in the others
+};
+
 /// Draws lit meshes and their shadows.
 class SurfacePass {
 public:
-    explicit SurfacePass(const Assets& assets);
+    SurfacePass(const Assets& assets, gl::Texture patterns);
 
     /// Leaves `targets.withDepth` bound. A view without perspective gets neither shadows nor haze.
     void draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items,

@@ -30,6 +30,21 @@ TEST_F(ForesightTest, TheFirstPictureIsTheOneThatFollowsItWhenTheDriverMustCompi
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+TEST_F(ForesightTest, DrawingPreparedWhileTheSceneLoadsDrawsTheSamePicture) {
+    // The first engine also makes the context.
+    settings.prepareDrawing = true;
+    world().loadScene("Showroom");
+    frames(3);
+    const Picture prepared = renderer().capture();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    restart();
+    settings.prepareDrawing = false;
+    world().loadScene("Showroom");
+    frames(3);
+    EXPECT_EQ(prepared.rgba, renderer().capture().rgba);
+}
+
 TEST_F(ForesightTest, EachShapeIsNotedOnceInsteadOfDrawnAndDrawsOverAgainCleanly) {
     world().loadScene("Showroom");
     frames(3);
