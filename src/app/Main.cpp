@@ -45,7 +45,7 @@ public:
 
 private:
     Clock::time_point last_ = Clock::now();
-    Clock::time_point due_ = last_;
+    Clock::time_point due_ = Clock::time_point::min();  ///< the first frame is due at once
 };
 
 void play(const Options& options) {
