@@ -2,7 +2,7 @@
 # Plays build/varnholm in a real window. Usage: window_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$(realpath "$1")
-LSAN_OPTIONS=suppressions=$(dirname "$(realpath "$0")")/window_leaks.supp
+LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(realpath "$0")")/window_leaks.supp
 export LSAN_OPTIONS
 
 if [ "${2:-}" != --on-xvfb ]; then

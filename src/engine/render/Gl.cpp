@@ -253,23 +253,22 @@ Texture::Texture(glm::ivec2 size, const TextureSettings& settings, const void* p
     if (settings.compare) glTexParameteri(target, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     if (!pixels) return;
     write(glm::ivec3(0), {size, settings.depth}, pixels);
-    if (settings.mipmaps) buildMipmaps();
 }
 
 void Texture::write(glm::ivec2 origin, glm::ivec2 size, const void* pixels) {
     write(glm::ivec3(origin, 0), glm::ivec3(size, 1), pixels);
 }
 
-void Texture::write(glm::ivec3 origin, glm::ivec3 size, const void* pixels) {
+void Texture::write(glm::ivec3 origin, glm::ivec3 size, const void* pixels, int level) {
     const GLenum channels = layoutOf(settings_.format).channels;
     bindTexture(settings_.target, id(), shape());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (settings_.target == GL_TEXTURE_2D) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, channels, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, level, origin.x, origin.y, size.x, size.y, channels, GL_UNSIGNED_BYTE,
                         pixels);
     } else {
-        glTexSubImage3D(settings_.target, 0, origin.x, origin.y, origin.z, size.x, size.y, size.z, channels,
-                        GL_UNSIGNED_BYTE, pixels);
+        glTexSubImage3D(settings_.target, level, origin.x, origin.y, origin.z, size.x, size.y, size.z,
+                        channels, GL_UNSIGNED_BYTE, pixels);
     }
 }
 

@@ -100,7 +100,7 @@ struct TextureSettings {
     int depth = 1;                  ///< layers or slices
     bool smooth = true;
     bool repeat = false;
-    bool mipmaps = false;      ///< filled by `Texture::buildMipmaps`
+    bool mipmaps = false;      ///< filled by `Texture::buildMipmaps`, or level by level
     bool blendMipmaps = true;  ///< smoother, at twice the cost
     bool compare = false;      ///< a depth texture read through a shadow sampler
 
@@ -122,7 +122,7 @@ public:
     explicit Texture(glm::ivec2 size, const TextureSettings& settings = {}, const void* pixels = nullptr);
 
     void write(glm::ivec2 origin, glm::ivec2 size, const void* pixels);
-    void write(glm::ivec3 origin, glm::ivec3 size, const void* pixels);
+    void write(glm::ivec3 origin, glm::ivec3 size, const void* pixels, int level = 0);
     void buildMipmaps();
     void bind(int unit) const;
 

@@ -239,6 +239,29 @@ TextureLayers paintLayers(int size, size_t count, Paint paint) {
 
 }  // namespace
 
+TextureLayers halved(const TextureLayers& layers) {
+    const int size = layers.size;
+    const int half = size / 2;
+    const size_t channels = layers.texels.size() / (static_cast<size_t>(layers.count) * size * size);
+    TextureLayers result{half, layers.count, {}};
+    result.texels.resize(static_cast<size_t>(layers.count) * half * half * channels);
+    inParallel(0, layers.count * half, [&](int row) {
+        const std::uint8_t* above = &layers.texels[static_cast<size_t>(row) * 2 * size * channels];
+        const std::uint8_t* below = above + size * channels;
+        std::uint8_t* texel = &result.texels[static_cast<size_t>(row) * half * channels];
+        const auto mean = [](int one, int other) { return (one + other + 1) / 2; };
+        for (int x = 0; x < half; ++x) {
+            for (size_t channel = 0; channel < channels; ++channel) {
+                const size_t left = 2 * x * channels + channel;
+                const size_t right = left + channels;
+                *texel++ = static_cast<std::uint8_t>(
+                    mean(mean(above[left], above[right]), mean(below[left], below[right])));
+            }
+        }
+    });
+    return result;
+}
+
 float tilingNoise(float x, float y, int period, std::uint32_t seed) {
     const Vec2 cell = floor(Vec2(x, y));
     const Vec2 blend = smoothstep(0.0f, 1.0f, Vec2(x, y) - cell);

@@ -26,6 +26,10 @@ TextureLayers paintParticleShapes();
 /// One tiling layer: red and green are two kinds of cloud, blue the specks on a lens.
 TextureLayers paintClouds();
 
+/// The next smaller level of a mipmap: each texel the mean of four, rounded by pairs as the software
+/// rasteriser rounds it when it builds a level.
+TextureLayers halved(const TextureLayers& layers);
+
 /// Value noise in 0..1 that repeats after `period` cells each way.
 float tilingNoise(float x, float y, int period, std::uint32_t seed);
 

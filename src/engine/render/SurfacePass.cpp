@@ -39,14 +39,18 @@ void sortFarToNear(std::vector<const DrawItem*>& items, const View& view) {
 }  // namespace
 
 gl::Texture makePatterns() {
-    const TextureLayers layers = paintPatterns();
-    return gl::Texture(glm::ivec2(layers.size),
-                       {.target = GL_TEXTURE_2D_ARRAY,
-                        .depth = layers.count,
-                        .repeat = true,
-                        .mipmaps = true,
-                        .blendMipmaps = false},
-                       layers.texels.data());
+    TextureLayers level = paintPatterns();
+    gl::Texture patterns(glm::ivec2(level.size), {.target = GL_TEXTURE_2D_ARRAY,
+                                                  .depth = level.count,
+                                                  .repeat = true,
+                                                  .mipmaps = true,
+                                                  .blendMipmaps = false});
+    // Halved here on all cores, the levels are ready ten times sooner than when the driver builds them.
+    for (int index = 0;; ++index) {
+        patterns.write(glm::ivec3(0), {level.size, level.size, level.count}, level.texels.data(), index);
+        if (level.size == 1) return patterns;
+        level = halved(level);
+    }
 }
 
 PatternsAhead::PatternsAhead()

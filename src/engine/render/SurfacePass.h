@@ -15,7 +15,7 @@
 
 namespace engine {
 
-/// A layer for each Pattern, with its mipmaps; a fifth of a second's work.
+/// A layer for each Pattern, with its mipmaps.
 gl::Texture makePatterns();
 
 /// makePatterns() on a helper context, while the caller goes on.
