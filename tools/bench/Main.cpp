@@ -1,4 +1,5 @@
 
+#include <array>
 #include <limits>
 
 #include <CLI/CLI.hpp>
@@ -87,35 +88,51 @@ std::size_t timeBattle(const Options& options, std::uint64_t seed, int zombies, 
     return battle.felled();
 }
 
-/// Returns the mean frame. One blast in the crowd can double it, so several battles are averaged. A seed
-/// always gives the same one, so the better of two runs of each frame leaves out what else the machine was
-/// doing.
-double measureLogic(const Options& options, int zombies, double targetRatio) {
-    constexpr int kSeeds = 5;
-    Timings frames;
-    Timings inLibraries;
+/// One crowd's battles: for each seed, the better of two runs of each frame.
+struct LogicBattles {
+    int zombies;
+    double targetRatio;  ///< 0 for none
+    std::vector<std::vector<FrameCost>> best;
     std::size_t fallen = 0;
+
+    /// Returns the mean frame.
+    double summarise() const {
+        Timings frames;
+        Timings inLibraries;
+        for (const std::vector<FrameCost>& battle : best) {
+            for (const FrameCost& frame : battle) {
+                frames.add(frame.whole);
+                inLibraries.add(frame.library);
+            }
+        }
+        const double library = inLibraries.mean();
+        report(concat("Battle with ", zombies, " zombies, without drawing: mean frame"), frames.mean(), "ms");
+        report("  zombies felled in each", static_cast<double>(fallen) / static_cast<double>(best.size()),
+               "");
+        report("  inside Bullet and Detour", library, "ms");
+        report("  the frame over that", frames.mean() / library, "x", targetRatio);
+        return frames.mean();
+    }
+};
+
+/// One blast in the crowd can double a frame, so several battles are averaged. A seed always gives the same
+/// battle, so the better of two runs of each frame leaves out what else the machine was doing; and the two
+/// crowds take turns, so that a slower spell of the machine weighs on both alike.
+void measureBattles(const Options& options) {
+    constexpr int kSeeds = 5;
+    std::array crowds{LogicBattles{30, 2.0, {}}, LogicBattles{64, 0.0, {}}};
     for (int seed = 0; seed < kSeeds; ++seed) {
-        std::vector<FrameCost> best(static_cast<std::size_t>(options.battleFrames()));
-        timeBattle(options, seed, zombies, best);
-        fallen += timeBattle(options, seed, zombies, best);
-        for (const FrameCost& frame : best) {
-            frames.add(frame.whole);
-            inLibraries.add(frame.library);
+        for (LogicBattles& crowd : crowds)
+            crowd.best.emplace_back(static_cast<std::size_t>(options.battleFrames()));
+        for (int run = 0; run < 2; ++run) {
+            for (LogicBattles& crowd : crowds) {
+                const std::size_t fallen = timeBattle(options, seed, crowd.zombies, crowd.best.back());
+                if (run == 1) crowd.fallen += fallen;
+            }
         }
     }
-    const double library = inLibraries.mean();
-
-    report(concat("Battle with ", zombies, " zombies, without drawing: mean frame"), frames.mean(), "ms");
-    report("  zombies felled in each", static_cast<double>(fallen) / kSeeds, "");
-    report("  inside Bullet and Detour", library, "ms");
-    report("  the frame over that", frames.mean() / library, "x", targetRatio);
-    return frames.mean();
-}
-
-void measureBattles(const Options& options) {
-    const double thirty = measureLogic(options, 30, 2.0);
-    report("  64 zombies over 30", measureLogic(options, 64, 0.0) / thirty, "x", 2.5);
+    const double thirty = crowds[0].summarise();
+    report("  64 zombies over 30", crowds[1].summarise() / thirty, "x", 2.5);
 }
 
 /// Whatever is made when first needed: meshes, light, icons, glyphs, sounds, the driver's shaders.
