@@ -23,6 +23,10 @@ void Hall_Door::onCreate() {
     _animName = get<ClipPlayer>()->defaultClip;
 }
 
+void Hall_Door::onEnable() {
+    if (GameMaster()) listen(GameMaster()->EventBattleStart, &Hall_Door::ReopenIfClosing);
+}
+
 void Hall_Door::CheckStageColider() {
     for (const auto& collider : physics().overlap(position(), kStagesWithin, stageLayer)) {
         if (collider->get<Stage_CheckInsideDoor>())
@@ -78,6 +82,17 @@ void Hall_Door::CloseDoor() const {
     const float reached = anim.normalizedTime(_animName);
     anim.play(_animName, -CloseSpeed, reached > 0.0f ? reached : 1.0f);
     PlayOneOf(closeDoorAudioClips);
+}
+
+// A player who shuts the door while stepping into a room can start its battle and then be swept back out by
+// the leaves, and no door is used during a battle: the zombies would be shut away from the player for good.
+// So a battle that starts while a door is still swinging shut swings it back open from where it is.
+void Hall_Door::ReopenIfClosing() {
+    ClipPlayer& anim = *get<ClipPlayer>();
+    if (isAutomatic || isOpen || !anim.isPlaying()) return;
+    isOpen = true;
+    anim.play(_animName, OpenSpeed, anim.normalizedTime(_animName));
+    PlayOneOf(openDoorAudioClips);
 }
 
 void Hall_Door::PlayOneOf(const std::vector<Clip>& clips) const {

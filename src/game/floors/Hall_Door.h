@@ -38,12 +38,14 @@ public:
 
 private:
     void onCreate() override;
+    void onEnable() override;
     void onFirstFrame() override { CheckStageColider(); }
 
     void CheckStageColider();
     void EnableDoorStage() const;
     void OpenDoor();
     void CloseDoor() const;
+    void ReopenIfClosing();
     void PlayOneOf(const std::vector<engine::Clip>& clips) const;
 
     std::vector<engine::Ref<Stage_Master>> listDoorStage;

@@ -1,3 +1,4 @@
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Highlight.h"
 #include "engine/render/MeshRenderer.h"
@@ -254,6 +255,31 @@ TEST_F(StageTest, ADoorSwingsAwayFromANearPlayerButNotInABattle) {
     master().isBattle = true;
     useFrom(1.8f);
     EXPECT_FALSE(door.isOpen);
+}
+
+TEST_F(StageTest, ADoorShutWhileSteppingIntoABattleSwingsOpenAgain) {
+    begin(floors::ThreeFloor);
+    Hall_Door& door = get<Hall_Door>("SwingDoor5");
+    const auto at = [&](float side) { return door.object().toWorldPoint(kForward * side); };
+    goTo(at(1.8f));
+    door.CheckDoor();
+    wait(1.0f);
+    ASSERT_TRUE(door.isOpen);
+
+    // Shut from the doorway, then a step into the room starts its battle while the leaves still swing.
+    goTo(at(-0.2f));
+    ASSERT_FALSE(master().isBattle);
+    door.CheckDoor();
+    goTo(at(-1.0f));
+    ASSERT_TRUE(master().isBattle);
+    EXPECT_TRUE(door.isOpen);
+
+    goTo(at(2.0f));
+    wait(1.0f);
+    for (const auto& zombie : world().findAll<NPC_Master>()) {
+        const auto path = world().system<Navigation>().findPath(at(2.0f), zombie->position());
+        EXPECT_TRUE(path && path->complete) << zombie->object().name();
+    }
 }
 
 TEST_F(StageTest, ARollUpDoorRisesForThePlayerEachTime) {
