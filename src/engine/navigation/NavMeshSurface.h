@@ -39,8 +39,9 @@ private:
 ///     NavMeshObstacle: {}
 class NavMeshObstacle : public Component {
 public:
-    bool isDoor = false;  ///< a player can open it; see Doors
-    FIELDS(isDoor)
+    bool isDoor = false;   ///< a player can open it; see Doors
+    bool isLoose = false;  ///< a player can push it aside; see Loose
+    FIELDS(isDoor, isLoose)
 
 private:
     friend class Navigation;

@@ -32,13 +32,14 @@ std::optional<Vec3> Navigation::samplePosition(Vec3 point, float maxDistance) {
     return spot ? std::optional(spot->position) : std::nullopt;
 }
 
-std::optional<Path> Navigation::findPath(Vec3 from, Vec3 to, Doors doors) {
+std::optional<Path> Navigation::findPath(Vec3 from, Vec3 to, Doors doors, Loose loose) {
     if (!crowd()) return std::nullopt;
-    if (doors == Doors::Open) {
-        if (!meshWithoutDoors_) meshWithoutDoors_ = bake();
-        carve(*meshWithoutDoors_, doors);
+    const bool asTheyAre = doors == Doors::AsTheyAre && loose == Loose::InTheWay;
+    if (!asTheyAre) {
+        if (!meshForWalkers_) meshForWalkers_ = bake();
+        carve(*meshForWalkers_, doors, loose);
     }
-    const NavMesh& mesh = doors == Doors::Open ? *meshWithoutDoors_ : *mesh_;
+    const NavMesh& mesh = asTheyAre ? *mesh_ : *meshForWalkers_;
     return libraryTime_.measure([&]() -> std::optional<Path> {
         const auto start = mesh.nearest(from, NavMesh::kSnapDistance);
         const auto goal = mesh.nearest(to, NavMesh::kSnapDistance);
@@ -62,7 +63,7 @@ void Navigation::useSurface(Ref<NavMeshSurface> surface) {
     for (NavMeshAgent* agent : agents_) agent->leaveCrowd();
     crowd_.reset();
     mesh_.reset();
-    meshWithoutDoors_.reset();
+    meshForWalkers_.reset();
     surface_ = surface;
     if (!surface) return;
 
@@ -85,11 +86,12 @@ std::unique_ptr<NavMesh> Navigation::bake() {
     return libraryTime_.measure([&] { return std::make_unique<NavMesh>(solids_, settings); });
 }
 
-bool Navigation::carve(NavMesh& mesh, Doors doors) {
+bool Navigation::carve(NavMesh& mesh, Doors doors, Loose loose) {
     std::vector<NavMesh::Obstacle> blocking;
     blocking.reserve(obstacles_.size());
     for (const NavMeshObstacle* obstacle : obstacles_) {
-        if (obstacle->isDoor && doors == Doors::Open) continue;
+        if ((obstacle->isDoor && doors == Doors::Open) || (obstacle->isLoose && loose == Loose::PushedAside))
+            continue;
         for (const auto& [id, collider] : obstacle->parts_) {
             if (collider && isSolid(*collider)) blocking.push_back({id, collider->volume()});
         }
@@ -101,7 +103,7 @@ bool Navigation::carve(NavMesh& mesh, Doors doors) {
 
 void Navigation::updateMesh() {
     obstaclesSwitched_ = false;
-    if (!carve(*mesh_, Doors::AsTheyAre)) return;
+    if (!carve(*mesh_, Doors::AsTheyAre, Loose::InTheWay)) return;
     for (NavMeshAgent* agent : agents_) agent->guarded([&] { agent->snapToMesh(*crowd_); });
 }
 

@@ -27,6 +27,8 @@ struct Path {
 
 /// How a path treats the obstacles marked `isDoor`.
 enum class Doors : std::uint8_t { AsTheyAre, Open };
+/// How a path treats the obstacles marked `isLoose`.
+enum class Loose : std::uint8_t { InTheWay, PushedAside };
 
 /// The scene's navigation mesh (see NavMeshSurface) and the agents that walk on it.
 class Navigation : public System {
@@ -37,7 +39,8 @@ public:
     /// The point of the mesh nearest to `point`, if there is one within `maxDistance` metres.
     std::optional<Vec3> samplePosition(Vec3 point, float maxDistance);
     /// Between the points of the mesh nearest to the two given; nothing if either is far from it.
-    std::optional<Path> findPath(Vec3 from, Vec3 to, Doors doors = Doors::AsTheyAre);
+    std::optional<Path> findPath(Vec3 from, Vec3 to, Doors doors = Doors::AsTheyAre,
+                                 Loose loose = Loose::InTheWay);
 
     /// Wall-clock seconds spent in Recast and Detour since the start, for benchmarks.
     double librarySeconds() const { return libraryTime_.seconds(); }
@@ -51,7 +54,7 @@ private:
 
     void useSurface(Ref<NavMeshSurface> surface);
     std::unique_ptr<NavMesh> bake();
-    bool carve(NavMesh& mesh, Doors doors);
+    bool carve(NavMesh& mesh, Doors doors, Loose loose);
     /// Carves what has changed and sends the agents round it.
     void updateMesh();
     /// With the latest obstacles carved. Null in a scene without a surface.
@@ -61,7 +64,7 @@ private:
     Ref<NavMeshSurface> surface_;
     std::vector<Volume> solids_;  ///< what the mesh is baked from
     std::unique_ptr<NavMesh> mesh_;
-    std::unique_ptr<NavMesh> meshWithoutDoors_;  ///< baked when first asked for
+    std::unique_ptr<NavMesh> meshForWalkers_;  ///< with some obstacles left out; baked when first asked for
     std::unique_ptr<Crowd> crowd_;
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;

@@ -113,6 +113,18 @@ TEST_F(Navigating, AClosedDoorGivesAPartialPathThatEndsInArrival) {
     const auto through = navigation().findPath({-5, 0, 0}, {5, 0, 0}, Doors::Open);
     EXPECT_TRUE(through->complete);
     EXPECT_THAT(through->corners, testing::Contains(IsNear(Vec3(0, 0, 5.9f), 0.6f)));
+    {
+        // The same obstacle as a loose body: only shoving it aside gets past it.
+        auto& obstacle = get<NavMeshObstacle>("Door");
+        obstacle.isDoor = false;
+        obstacle.isLoose = true;
+        EXPECT_FALSE(navigation().findPath({-5, 0, 0}, {5, 0, 0}, Doors::Open)->complete);
+        EXPECT_TRUE(
+            navigation().findPath({-5, 0, 0}, {5, 0, 0}, Doors::AsTheyAre, Loose::PushedAside)->complete);
+        EXPECT_FALSE(navigation().findPath({-5, 0, 0}, {5, 0, 0})->complete);
+        obstacle.isDoor = true;
+        obstacle.isLoose = false;
+    }
 
     ASSERT_TRUE(agent().setDestination({5, 0, 6}));
     EXPECT_LT(walk(), 5.0f);

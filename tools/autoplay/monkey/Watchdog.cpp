@@ -1,5 +1,6 @@
 #include "autoplay/monkey/Watchdog.h"
 
+#include <algorithm>
 #include <set>
 
 #include "autoplay/monkey/Fault.h"
@@ -8,6 +9,7 @@
 #include "game/enemies/NPC_StatePattern.h"
 #include "game/floors/Hall_Door.h"
 #include "game/floors/RollUpDoor.h"
+#include "game/floors/StageTriggers.h"
 #include "game/items/Item_Master.h"
 #include "game/items/pools/ObjectPooling.h"
 #include "game/player/inventory/CarriedKinds.h"
@@ -31,6 +33,7 @@ constexpr float kLongestOutOfReach = 60.0f;
 constexpr float kUnderTheFloor = -0.5f;
 constexpr float kStrikingDistance = 1.5f;
 constexpr float kDoorstep = 1.0f;
+constexpr float kLanding = 0.3f;  ///< how near to the floor the far side of a crossing must be
 
 /// Those that no finger can keep going.
 constexpr std::pair<std::string_view, bool StateManager::*> kActions[] = {
@@ -76,8 +79,8 @@ void Watchdog::checkPlayer() {
     const Time& time = game_.world().time();
     if (time.frame % (kFramesPerLook * kLooksPerSearch) == 0) {
         const Vec3 lobby = senses_.hall().elevatorTransPlayer->position();
-        const auto path = game_.world().system<Navigation>().findPath(senses_.position(), lobby, Doors::Open);
-        isShutIn_ = !path || !path->complete;
+        const auto reaches = [&](Vec3 place) { return leadsTo(place, lobby, kDoorstep, Doors::Open); };
+        isShutIn_ = !reaches(senses_.position()) && std::ranges::none_of(partsInReach(Doors::Open), reaches);
     }
     if (isShutIn_) suspect("the player is shut in", kLongestOutOfReach);
 }
@@ -145,34 +148,44 @@ void Watchdog::checkBattle() {
 }
 
 void Watchdog::checkZombiesAreInReach() {
+    // No door is used in a battle.
     Objects zombies = senses_.zombies();
     const auto dropThoseReachedFrom = [&](Vec3 place) {
         std::erase_if(zombies, [&](const Ref<Object>& zombie) {
-            return leadsTo(place, zombie->position(), kStrikingDistance);
+            return leadsTo(place, zombie->position(), kStrikingDistance, Doors::AsTheyAre);
         });
     };
     dropThoseReachedFrom(senses_.position());
     if (zombies.empty()) return;
-    for (const Vec3 place : partsInReach()) dropThoseReachedFrom(place);
+    for (const Vec3 place : partsInReach(Doors::AsTheyAre)) dropThoseReachedFrom(place);
     for (const Ref<Object>& zombie : zombies) {
         suspect(concat(zombie->name(), " no. ", zombie->ticket().slot, " is out of the player's reach"),
                 kLongestOutOfReach);
     }
 }
 
-std::vector<Vec3> Watchdog::partsInReach() const {
-    Objects doors;
+std::vector<Vec3> Watchdog::partsInReach(Doors doors) const {
+    // Each has a side in front and one behind, and the player gets from one to the other.
+    Objects crossings;
     for (const Ref<Object>& door : senses_.hall().object().find("Doors")->children()) {
         const Ref<Hall_Door> hinged = door->get<Hall_Door>();
-        if (hinged ? hinged->isAutomatic : static_cast<bool>(door->get<Door_Master>())) doors.push_back(door);
+        if (hinged ? hinged->isAutomatic : static_cast<bool>(door->get<Door_Master>()))
+            crossings.push_back(door);
     }
+    for (const Ref<Stage_CheckVaulting>& spot : game_.world().findAll<Stage_CheckVaulting>())
+        if (spot->object().isActive()) crossings.emplace_back(spot->object());
 
     std::vector<Vec3> parts{senses_.position()};
     for (std::size_t next = 0; next < parts.size(); ++next) {
-        std::erase_if(doors, [&](const Ref<Object>& door) {
-            for (const Vec3 side : {door->forward() * kDoorstep, -door->forward() * kDoorstep}) {
-                if (!leadsTo(parts[next], door->position() + side, kDoorstep)) continue;
-                parts.push_back(door->position() - side);
+        std::erase_if(crossings, [&](const Ref<Object>& crossing) {
+            const Vec3 middle = flat(crossing->position());
+            for (const Vec3 side : {crossing->forward() * kDoorstep, -crossing->forward() * kDoorstep}) {
+                if (!leadsTo(parts[next], middle + side, kDoorstep, doors)) continue;
+                // A barricade may stand against a wall, with no floor behind it.
+                const auto landing =
+                    game_.world().system<Navigation>().samplePosition(middle - side, kLanding);
+                if (!landing) continue;
+                parts.push_back(*landing);
                 return true;
             }
             return false;
@@ -181,8 +194,9 @@ std::vector<Vec3> Watchdog::partsInReach() const {
     return parts;
 }
 
-bool Watchdog::leadsTo(Vec3 from, Vec3 to, float within) const {
-    const auto path = game_.world().system<Navigation>().findPath(from, to);
+// The player shoves loose bodies aside.
+bool Watchdog::leadsTo(Vec3 from, Vec3 to, float within, Doors doors) const {
+    const auto path = game_.world().system<Navigation>().findPath(from, to, doors, Loose::PushedAside);
     return path && length(flat(path->corners.back() - to)) < within;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "autoplay/Senses.h"
+#include "engine/navigation/Navigation.h"
 
 namespace Tolvane {
 class ObjectPool;
@@ -26,9 +27,10 @@ private:
     void checkInventory();
     void checkBattle();
     void checkZombiesAreInReach();
-    /// A point in each part of the floor that the player can get to without opening a door by hand.
-    std::vector<engine::Vec3> partsInReach() const;
-    bool leadsTo(engine::Vec3 from, engine::Vec3 to, float within) const;
+    /// A point in each part of the floor that the player can get to from here: past loose bodies, over what
+    /// one vaults and through the doors that open by themselves, and with `doors` open through the others.
+    std::vector<engine::Vec3> partsInReach(engine::Doors doors) const;
+    bool leadsTo(engine::Vec3 from, engine::Vec3 to, float within, engine::Doors doors) const;
 
     /// Notes something that is in order for a while. It is a fault once every look for that many seconds of
     /// the game's time has noted it.
@@ -38,7 +40,8 @@ private:
     Senses senses_{game_};
     engine::log::ErrorCollector logged_;
     engine::Ref<const Tolvane::Hall_Master> hall_;
-    bool isShutIn_ = false;                    ///< cut off from the elevator, even with every door open
+    /// Cut off from the elevator, even with every door open.
+    bool isShutIn_ = false;
     std::map<std::string, float> suspicions_;  ///< each with the time at which it was first noted
     std::map<std::string, float> earlierSuspicions_;
 };
