@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/enemies/NPC_Master.h"
 #include "game/player/PlayerTest.h"
 #include "game/player/controller/PlayerConfinement.h"
 #include "playtest/Pilot.h"
@@ -234,6 +235,31 @@ TEST_F(ControllerTest, NeitherAVaultNorAHoldNorACrushTakesThePlayerOutOfTheRoom)
 
     stand({0, -1.5f, 0});
     EXPECT_NEAR(body().position().y, 0.0f, 0.02f);
+}
+
+TEST_F(ControllerTest, ACrowdThatHoldsThePlayerInACornerDoesNotLiftItOffTheFloor) {
+    // The walls leave the crowd no way to push the body but up, and its runners are the broadest.
+    stand({19.4f, 0, 19.4f}, -kRight);
+    for (const Vec3 place : {Vec3(18.6f, 0, 19.4f), Vec3(19.4f, 0, 18.6f), Vec3(18.7f, 0, 18.7f),
+                             Vec3(18.0f, 0, 19.2f), Vec3(19.2f, 0, 18.0f), Vec3(18.1f, 0, 18.1f)})
+        play(concat("spawn Npc_Duster_AB_B ", place.x, " 0 ", place.z));
+    hub().isBattle = true;
+    health() = 1e6f;
+    wait(3);
+
+    float highest = 0.0f;
+    const auto zombies = world().findAll<Tolvane::NPC_Master>();
+    for (const Ref<Tolvane::NPC_Master>& zombie : zombies) {
+        health() = 1e6f;
+        player().CallEventPlayerStrangledLoop(*zombie->object().find("NpcChokePosition"));
+        for (int frame = 0; frame < 120; ++frame) {
+            frames(1);
+            highest = std::max(highest, body().position().y);
+        }
+        player().CallEventStrangledEscape();
+        wait(0.5f);
+    }
+    EXPECT_LT(highest, 0.05f);
 }
 
 TEST_F(ControllerTest, APunchAfterAWeaponDroppedMidFinisherEndsTheFinisher) {

@@ -17,6 +17,7 @@ constexpr float kSkin = 0.005f;  ///< a cast that began in a wall would ignore i
 constexpr float kKneeHeight = 0.4f;
 constexpr float kVaultHeight = 1.4f;  ///< clears whatever can be vaulted
 constexpr float kDeepestDip = 0.1f;   ///< a vault bobs this far into the floor
+constexpr float kFooting = 0.01f;     ///< a rise stands on something solid that is this close under the feet
 
 constexpr int kMostSlides = 2;
 }  // namespace
@@ -28,7 +29,7 @@ void PlayerConfinement::MoveTowards(Vec3 place) const {
 Sequence PlayerConfinement::CoruCheckSteps() {
     while (true) {
         co_await nextStep();
-        const Vec3 allowed = StopAtFloor(StopAtWalls(beforeStep, position()));
+        const Vec3 allowed = StopAtFloor(StayOffCrowd(StopAtWalls(beforeStep, position())));
         if (allowed == position()) continue;
         const Vec3 back = normalized(allowed - position());
         Rigidbody& body = *get<Rigidbody>();
@@ -58,6 +59,16 @@ Vec3 PlayerConfinement::StopAtFloor(Vec3 place) const {
     const bool hasSunk = place.y < -kDeepestDip &&
                          physics().raycast(flat(place) + kUp * kDeepestDip, -kUp, kKneeHeight, solidMask);
     return hasSunk ? flat(place) : place;
+}
+
+// Pressed into a corner, the body would be pushed up the limbs one step at a time and left standing on the
+// crowd, too high for its feet to find the floor and so unable to walk.
+Vec3 PlayerConfinement::StayOffCrowd(Vec3 place) const {
+    if (states->vaulting || place.y <= beforeStep.y) return place;
+    const Vec3 knee = place + kUp * kKneeHeight;
+    if (!physics().anyOverlap(knee, kKneeHeight, crowdMask)) return place;
+    if (physics().sphereCast(knee, kGirth, -kUp, kKneeHeight - kGirth + kFooting, solidMask)) return place;
+    return {place.x, beforeStep.y, place.z};
 }
 
 }  // namespace Kestrune

@@ -6,11 +6,12 @@ namespace Kestrune {
 
 /// Keeps the player's body above the floor and out of walls and furniture where its collider cannot: in a
 /// vault it has none, a hold puts it wherever the zombie says, and a crowd's limbs press harder than any
-/// wall.
+/// wall. Nor do those limbs lift it: it rises only onto what is solid.
 class PlayerConfinement : public Tolvane::PlayerComponent {
 public:
     engine::LayerMask solidMask;
-    FIELDS(solidMask)
+    engine::LayerMask crowdMask;  ///< the zombies' bodies and limbs
+    FIELDS(solidMask, crowdMask)
 
     /// Puts the body there, or as near as the walls on the straight way allow.
     void MoveTowards(engine::Vec3 place) const;
@@ -22,6 +23,7 @@ private:
     engine::Sequence CoruCheckSteps();
     engine::Vec3 StopAtWalls(engine::Vec3 from, engine::Vec3 to) const;
     engine::Vec3 StopAtFloor(engine::Vec3 place) const;
+    engine::Vec3 StayOffCrowd(engine::Vec3 place) const;
 
     engine::Vec3 beforeStep = engine::kZero;
 };
