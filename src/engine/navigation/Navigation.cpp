@@ -26,20 +26,16 @@ Navigation::Navigation(World& world) : System(world) {}
 
 Navigation::~Navigation() = default;
 
-std::optional<Vec3> Navigation::samplePosition(Vec3 point, float maxDistance) {
+std::optional<Vec3> Navigation::samplePosition(Vec3 point, float maxDistance, Doors doors, Loose loose) {
     if (!crowd()) return std::nullopt;
-    const auto spot = libraryTime_.measure([&] { return mesh_->nearest(point, maxDistance); });
+    const NavMesh& mesh = meshFor(doors, loose);
+    const auto spot = libraryTime_.measure([&] { return mesh.nearest(point, maxDistance); });
     return spot ? std::optional(spot->position) : std::nullopt;
 }
 
 std::optional<Path> Navigation::findPath(Vec3 from, Vec3 to, Doors doors, Loose loose) {
     if (!crowd()) return std::nullopt;
-    const bool asTheyAre = doors == Doors::AsTheyAre && loose == Loose::InTheWay;
-    if (!asTheyAre) {
-        if (!meshForWalkers_) meshForWalkers_ = bake();
-        carve(*meshForWalkers_, doors, loose);
-    }
-    const NavMesh& mesh = asTheyAre ? *mesh_ : *meshForWalkers_;
+    const NavMesh& mesh = meshFor(doors, loose);
     return libraryTime_.measure([&]() -> std::optional<Path> {
         const auto start = mesh.nearest(from, NavMesh::kSnapDistance);
         const auto goal = mesh.nearest(to, NavMesh::kSnapDistance);
@@ -47,6 +43,13 @@ std::optional<Path> Navigation::findPath(Vec3 from, Vec3 to, Doors doors, Loose 
         const NavMesh::Route route = mesh.route(*start, *goal);
         return Path{mesh.corners(start->position, route.end, route.polygons), route.complete};
     });
+}
+
+const NavMesh& Navigation::meshFor(Doors doors, Loose loose) {
+    if (doors == Doors::AsTheyAre && loose == Loose::InTheWay) return *mesh_;
+    if (!meshForWalkers_) meshForWalkers_ = bake();
+    carve(*meshForWalkers_, doors, loose);
+    return *meshForWalkers_;
 }
 
 void Navigation::animate() {

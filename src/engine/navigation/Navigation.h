@@ -37,7 +37,8 @@ public:
     ~Navigation() override;
 
     /// The point of the mesh nearest to `point`, if there is one within `maxDistance` metres.
-    std::optional<Vec3> samplePosition(Vec3 point, float maxDistance);
+    std::optional<Vec3> samplePosition(Vec3 point, float maxDistance, Doors doors = Doors::AsTheyAre,
+                                       Loose loose = Loose::InTheWay);
     /// Between the points of the mesh nearest to the two given; nothing if either is far from it.
     std::optional<Path> findPath(Vec3 from, Vec3 to, Doors doors = Doors::AsTheyAre,
                                  Loose loose = Loose::InTheWay);
@@ -55,6 +56,8 @@ private:
     void useSurface(Ref<NavMeshSurface> surface);
     std::unique_ptr<NavMesh> bake();
     bool carve(NavMesh& mesh, Doors doors, Loose loose);
+    /// The mesh as it is, or one carved for a walker who treats doors and loose bodies so.
+    const NavMesh& meshFor(Doors doors, Loose loose);
     /// Carves what has changed and sends the agents round it.
     void updateMesh();
     /// With the latest obstacles carved. Null in a scene without a surface.

@@ -220,6 +220,72 @@ TEST_P(FloorPlanTest, CanBeClearedFromTheElevatorToTheStairs) {
     EXPECT_TRUE(master().isElevatorUIOn);
 }
 
+TEST_P(FloorPlanTest, LetsTheCrowdFollowThePlayerIntoEveryNook) {
+    // The walkable mesh that the zombies follow closes gaps narrower than some 0.9 m, and the player's body
+    // squeezes through 0.6 m. A nook behind such a gap would hide the player from every zombie.
+    launch(scenes::OfFloor(GetParam()));
+    for (const auto& stage : battleStages()) {
+        stage->object().find("Stage_Objects")->setActive(true);  // hidden while the player is elsewhere
+        stage->object().findDescendant("Temp_Objects")->setActive(false);  // vaulted
+    }
+    constexpr float kCell = 0.2f;
+    constexpr float kBody = 0.29f;  // the capsule's radius, less a little for the cells' spacing
+    constexpr int kAcross = 400;    // cells, on a grid centred on the lobby
+    const auto at = [](int cell) {
+        return Vec3(std::round(kCell * static_cast<float>(cell / kAcross - kAcross / 2) * 10.0f) / 10.0f,
+                    0.0f,
+                    std::round(kCell * static_cast<float>(cell % kAcross - kAcross / 2) * 10.0f) / 10.0f);
+    };
+    const LayerMask solid = layer("Default");
+    const Vec3 lobby = hall().elevatorTransPlayer->position();
+    enum class Cell : std::uint8_t { Blocked, Followed, Hidden };
+    std::vector<Cell> cells(kAcross * kAcross, Cell::Blocked);
+    for (int cell = 0; cell < kAcross * kAcross; ++cell) {
+        const Vec3 feet = at(cell);
+        if (physics().anyOverlap(feet + kUp * 0.6f, kBody, solid) ||
+            physics().anyOverlap(feet + kUp * 1.5f, kBody, solid) ||
+            !physics().linecast(feet + kUp * 0.3f, feet - kUp * 0.3f, solid))
+            continue;
+        const auto path = navigation().findPath(feet, lobby, Doors::Open, Loose::PushedAside);
+        const bool followed =
+            path && path->complete && distance(flat(path->corners.back()), flat(lobby)) < 0.5f;
+        cells[cell] = followed ? Cell::Followed : Cell::Hidden;
+    }
+    const auto passes = [&](int from, int to) {
+        const Vec3 step = at(to) - at(from);
+        return std::ranges::none_of(std::array{0.6f, 1.5f}, [&](float height) {
+            return physics()
+                .sphereCast(at(from) + kUp * height, kBody, normalized(step), length(step), solid)
+                .has_value();
+        });
+    };
+    // Each nook of hidden cells, and where the player walks into it from a followed one.
+    const auto place = [&](int cell) { return concat(at(cell).x, ", ", at(cell).z); };
+    std::vector<bool> seen(cells.size());
+    for (int first = 0; first < kAcross * kAcross; ++first) {
+        if (cells[first] != Cell::Hidden || seen[first]) continue;
+        seen[first] = true;
+        std::optional<int> wayIn;
+        for (std::vector<int> open{first}; !open.empty();) {
+            const int cell = open.back();
+            open.pop_back();
+            for (const int next : {cell - kAcross, cell + kAcross, cell - 1, cell + 1}) {
+                if (next < 0 || next >= kAcross * kAcross || cells[next] == Cell::Blocked || seen[next] ||
+                    !passes(cell, next))
+                    continue;
+                if (cells[next] == Cell::Followed) {
+                    wayIn = wayIn.value_or(next);
+                    continue;
+                }
+                seen[next] = true;
+                open.push_back(next);
+            }
+        }
+        EXPECT_FALSE(wayIn) << "the crowd cannot follow from " << place(*wayIn) << " into the nook at "
+                            << place(first);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Floors, FloorPlanTest, testing::ValuesIn(floors::All),
                          [](const auto& floor) { return std::string(floor.param); });
 

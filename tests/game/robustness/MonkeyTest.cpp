@@ -18,12 +18,16 @@ protected:
     Kestrune::StateManager& states() { return get<Kestrune::StateManager>("@Player"); }
 
     /// What is found within some seconds of the sabotage, in a fresh game that was sound before it.
-    std::string watch(const std::function<void()>& sabotage, float seconds = 3.0f) {
+    /// `meanwhile` runs before each later frame.
+    std::string watch(
+        const std::function<void()>& sabotage, float seconds = 3.0f,
+        const std::function<void()>& meanwhile = [] {}) {
         startFloor();
         autoplay::Watchdog watchdog(game());
         return faultOf([&] {
             for (int frame = -kSoundFrames; frame < autoplay::framesIn(seconds); ++frame) {
                 if (frame == 0) sabotage();
+                if (frame > 0) meanwhile();
                 game().frames(1);
                 watchdog.check();
             }
@@ -39,11 +43,11 @@ protected:
         return faultOf([&] { autoplay::WayOut(game(), paws, random).take(); });
     }
 
-    /// A battle with one zombie, outside the shut den.
-    Object& startBattle() {
+    /// A battle with one zombie, by default outside the shut den.
+    Object& startBattle(std::string_view where = "0 0 1") {
         hub().isBattle = true;
         Hall_Master::_instance->_enemyQuantity = 1;
-        play("spawn Npc_Duster_AA_A 0 0 1");
+        play(engine::concat("spawn Npc_Duster_AA_A ", where));
         return world().findAll<NPC_Master>().front()->object();
     }
 
@@ -90,6 +94,15 @@ TEST_F(MonkeyChecks, FindAnActionThatNeverEnds) {
 TEST_F(MonkeyChecks, FindABattleThatCannotBeWon) {
     EXPECT_THAT(watch([&] { startBattle().destroy(); }), HasSubstr("does not exist"));
     EXPECT_THAT(watch([&] { startBattle(); }, 70.0f), HasSubstr("out of the player's reach"));
+    // Held in the stores, behind the door that rises for the player, with a tool box where the player comes
+    // in.
+    engine::Ref<Object> zombie;
+    const auto holdZombie = [&] { zombie->setPosition({22, 0, 4}); };
+    const auto startInTheStores = [&] {
+        play("place @Player 12 0 -8\nspawn ToolBox 18 0 -5");
+        zombie = startBattle("22 0 4");
+    };
+    EXPECT_EQ(watch(startInTheStores, 70.0f, holdZombie), "none");
 }
 
 TEST_F(MonkeyChecks, TellALockThatCanBeLeftFromOneThatCannot) {

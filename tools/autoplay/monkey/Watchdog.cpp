@@ -181,9 +181,9 @@ std::vector<Vec3> Watchdog::partsInReach(Doors doors) const {
             const Vec3 middle = flat(crossing->position());
             for (const Vec3 side : {crossing->forward() * kDoorstep, -crossing->forward() * kDoorstep}) {
                 if (!leadsTo(parts[next], middle + side, kDoorstep, doors)) continue;
-                // A barricade may stand against a wall, with no floor behind it.
-                const auto landing =
-                    game_.world().system<Navigation>().samplePosition(middle - side, kLanding);
+                // A barricade may stand against a wall, with no floor behind it. Loose bodies are pushed.
+                const auto landing = game_.world().system<Navigation>().samplePosition(
+                    middle - side, kLanding, doors, Loose::PushedAside);
                 if (!landing) continue;
                 parts.push_back(*landing);
                 return true;
