@@ -233,6 +233,12 @@ TEST_F(ControllerTest, NeitherAVaultNorAHoldNorACrushTakesThePlayerOutOfTheRoom)
     get<Kestrune::PlayerConfinement>("@Player").MoveTowards({19.52f, 0, 0});
     EXPECT_LT(body().position().z, -0.9f);
 
+    // Pressed into the wall by a crowd, the body is already within a ball's reach of it.
+    stand({19.3f, 0, 3});
+    body().setPosition({19.6f, 0, 3});
+    get<Kestrune::PlayerConfinement>("@Player").MoveTowards({20.6f, 0, 3});
+    EXPECT_LT(body().position().x, kWallFace);
+
     stand({0, -1.5f, 0});
     EXPECT_NEAR(body().position().y, 0.0f, 0.02f);
 }
