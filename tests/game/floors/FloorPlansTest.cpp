@@ -269,7 +269,9 @@ TEST_P(FloorPlanTest, LetsTheCrowdFollowThePlayerIntoEveryNook) {
         for (std::vector<int> open{first}; !open.empty();) {
             const int cell = open.back();
             open.pop_back();
-            for (const int next : {cell - kAcross, cell + kAcross, cell - 1, cell + 1}) {
+            // Diagonal steps too: the player slips past a corner that blocks both of the square steps.
+            for (const int next : {cell - kAcross, cell + kAcross, cell - 1, cell + 1, cell - kAcross - 1,
+                                   cell - kAcross + 1, cell + kAcross - 1, cell + kAcross + 1}) {
                 if (next < 0 || next >= kAcross * kAcross || cells[next] == Cell::Blocked || seen[next] ||
                     !passes(cell, next))
                     continue;
