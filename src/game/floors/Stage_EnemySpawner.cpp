@@ -1,5 +1,6 @@
 #include "game/floors/Stage_EnemySpawner.h"
 
+#include "engine/navigation/Navigation.h"
 #include "engine/scene/Register.h"
 #include "engine/store/Store.h"
 #include "game/core/GameManager_Language.h"
@@ -75,6 +76,7 @@ void Stage_EnemySpawner::SpawnNpc() {
     spawnPosition.x += random().range(kLeastOffset, kMostOffset);
     spawnPosition.z += random().range(kLeastOffset, kMostOffset);
     spawnPosition.y = 0.0f;
+    spawnPosition = WithinReach(spawnPosition);
 
     const auto npc = instantiate(GameManager_ResourcesLoad::GetNPC(name), spawnPosition, kNoRotation);
     npc->setRotation(RandomYaw(random()));
@@ -84,6 +86,16 @@ void Stage_EnemySpawner::SpawnNpc() {
         brain->npcSpawnStep = static_cast<float>(random().range(0, kSpawnAnimations));
     }
     instantiate(spawnEffect, spawnPosition, kNoRotation)->destroy(kEffectSeconds);
+}
+
+Vec3 Stage_EnemySpawner::WithinReach(Vec3 drawn) const {
+    // A zombie is set down on the walkable floor nearest to where it is drawn. On a tile under a barricade
+    // that can be a pocket between the barricade and the furniture, which neither it nor the player could
+    // leave or enter, and the battle could not be won.
+    if (!Player()) return drawn;
+    const auto path = navigation().findPath(Player()->position(), drawn);
+    if (!path || path->complete) return drawn;
+    return {path->corners.back().x, drawn.y, path->corners.back().z};
 }
 
 void Stage_EnemySpawner::AnnounceBattle() const {

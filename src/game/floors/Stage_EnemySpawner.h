@@ -30,6 +30,8 @@ private:
     int SetTodayNpcNum();
     void SpawnNpcs();
     void SpawnNpc();
+    /// The place nearest to `drawn` that the player can walk to from where they stand.
+    engine::Vec3 WithinReach(engine::Vec3 drawn) const;
     void AnnounceBattle() const;
     engine::Sequence StartAddSpawnNpc();
 

@@ -67,6 +67,42 @@ TEST_F(StageTest, AWaveGrowsWithTheDaysAndKeepsOffTheLastTile) {
     }
 }
 
+TEST_F(StageTest, AZombieDrawnOntoABarricadeStartsWhereThePlayerCanReachIt) {
+    // In the fifth floor's cold store, a barricade so turned on the tile before the freezers, and a barrel
+    // beside it, close off a pocket that is the walkable floor nearest to the tile's zombies.
+    begin(floors::FiveFloor);
+    wait(4.0f);
+    Stage_Master& coldStore = stage(5);
+    ASSERT_EQ(coldStore.object().name(), "Stage_N_05");
+    const Ref<Object> props = coldStore.object().find("Stage_Objects/Temp_Objects");
+    ASSERT_TRUE(props);
+    for (const auto& placed : props->children()) placed->setActive(false);
+    const Vec3 tile = flat(tilesOf(coldStore).at(2)->position());
+    world().instantiate(world().templateNamed("BarricadeSampleCases"), props,
+                        {{tile, euler(0.0f, 50.0f, 0.0f)}});
+    world().instantiate(world().templateNamed("Barrels"), props,
+                        {{Vec3(22.86f, 0.43f, 24.53f), kNoRotation}});
+    coldStore.CallEventEnableStage();
+    frames(2);
+
+    Navigation& navigation = world().system<Navigation>();
+    const Vec3 inside = tilesOf(coldStore).back()->position() + kRight * 1.5f;
+    const auto intoThePocket = navigation.findPath(inside, tile + Vec3(0.3f, 0.0f, 0.3f));
+    ASSERT_TRUE(intoThePocket);
+    ASSERT_FALSE(intoThePocket->complete);
+
+    coldStore.npcSpawnNum = 20;  // a few on every tile
+    enter(5);
+    ASSERT_TRUE(master().isBattle);
+    for (const auto& zombie : world().findAll<NPC_Master>()) {
+        const Vec3 there = zombie->position();
+        const auto path = navigation.findPath(player().position(), there);
+        ASSERT_TRUE(path);
+        EXPECT_LT(distance(flat(path->corners.back()), flat(there)), 0.2f)
+            << zombie->object().name() << " at " << there.x << ", " << there.z;
+    }
+}
+
 TEST_F(StageTest, ASecondWaveJoinsTheBattleAndReinforcementsComeOnlyToAPlayerInside) {
     begin();
     const auto starts = count(master().EventBattleStart);
