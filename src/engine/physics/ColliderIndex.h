@@ -114,7 +114,7 @@ public:
     /// Volume::cast() against the entries that `accept` lets through; of equally near ones, the oldest.
     template <class Accept>
     std::optional<Impact> cast(Vec3 origin, float radius, Vec3 direction, float length, LayerMask layers,
-                               Accept accept) const {
+                               Accept accept, Overlaps overlaps = Overlaps::Pass) const {
         std::optional<Impact> nearest;
         // Most boxes are turned away by the cheaper test against the one around the whole sweep.
         const Vec3 end = origin + direction * std::min(length, std::numeric_limits<float>::max());
@@ -125,7 +125,7 @@ public:
         };
         const auto visit = [&](const ColliderEntry& entry) {
             if (!accept(entry)) return;
-            const auto impact = entry.volume.cast(origin, radius, direction, length);
+            const auto impact = entry.volume.cast(origin, radius, direction, length, overlaps);
             if (!impact) return;
             if (nearest && std::pair(nearest->distance, nearest->entry->serial) <
                                std::pair(impact->distance, entry.serial))

@@ -44,12 +44,22 @@ std::optional<Hit> Physics::linecast(Vec3 from, Vec3 to, LayerMask layers, Trigg
 
 std::optional<Hit> Physics::sphereCast(Vec3 origin, float radius, Vec3 direction, float length,
                                        LayerMask layers, Triggers triggers) {
+    return cast(origin, radius, direction, length, layers, triggers, Overlaps::Pass);
+}
+
+std::optional<Hit> Physics::sweep(Vec3 origin, float radius, Vec3 direction, float length, LayerMask layers) {
+    return cast(origin, radius, direction, length, layers, Triggers::Ignore, Overlaps::Block);
+}
+
+std::optional<Hit> Physics::cast(Vec3 origin, float radius, Vec3 direction, float length, LayerMask layers,
+                                 Triggers triggers, Overlaps overlaps) {
     direction = normalized(direction);
     if (length <= 0.0f || direction == kZero) return std::nullopt;
     colliders_->refresh(layers);
     const auto impact = colliders_->cast(
         origin, radius, direction, length, layers,
-        [&](const ColliderEntry& entry) { return triggers == Triggers::Hit || !entry.collider.isTrigger; });
+        [&](const ColliderEntry& entry) { return triggers == Triggers::Hit || !entry.collider.isTrigger; },
+        overlaps);
     if (!impact) return std::nullopt;
     return Hit{impact->entry->collider, impact->point, impact->normal, impact->distance};
 }

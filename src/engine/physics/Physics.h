@@ -48,6 +48,9 @@ public:
                                 Triggers triggers = Triggers::Ignore);
     std::optional<Hit> sphereCast(Vec3 origin, float radius, Vec3 direction, float length,
                                   LayerMask layers = LayerMask::all(), Triggers triggers = Triggers::Ignore);
+    /// Where a body moved by hand must stop: a sphere cast that a collider it already overlaps stops at once
+    /// if it heads deeper, so that no run of small moves works the body into a wall. Triggers never stop it.
+    std::optional<Hit> sweep(Vec3 origin, float radius, Vec3 direction, float length, LayerMask layers);
 
     /// The colliders that a sphere touches, triggers too, in the order in which they were switched on.
     std::vector<Ref<Collider>> overlap(Vec3 center, float radius, LayerMask layers = LayerMask::all());
@@ -62,6 +65,8 @@ private:
 
     void step() override;
     void sceneBuilt() override;
+    std::optional<Hit> cast(Vec3 origin, float radius, Vec3 direction, float length, LayerMask layers,
+                            Triggers triggers, Overlaps overlaps);
 
     Stopwatch libraryTime_;
     std::unique_ptr<ColliderIndex> colliders_;

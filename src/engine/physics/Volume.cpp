@@ -55,8 +55,8 @@ Vec3 Volume::leadingCenter(Vec3 direction) const {
 
 // The distance to a convex shape is convex along a line, so advancing to the tangent plane at the nearest
 // point never overshoots, and lands on a flat face in one move.
-std::optional<Volume::Impact> Volume::cast(Vec3 origin, float castRadius, Vec3 direction,
-                                           float length) const {
+std::optional<Volume::Impact> Volume::cast(Vec3 origin, float castRadius, Vec3 direction, float length,
+                                           Overlaps overlaps) const {
     const Quat toLocal = glm::conjugate(rotation);
     const Vec3 start = toLocal * (origin - center);
     const Vec3 heading = toLocal * direction;
@@ -70,9 +70,15 @@ std::optional<Volume::Impact> Volume::cast(Vec3 origin, float castRadius, Vec3 d
         // On the surface of a sharp box the offset is rounding noise: keep the normal of the approach.
         if (toCore > kSurfaceTolerance) normal = offset / toCore;
         if (gap <= kSurfaceTolerance) {
-            if (iteration == 0) return std::nullopt;
             const Vec3 worldNormal = rotation * normal;
-            return Impact{travelled, origin + direction * travelled - worldNormal * castRadius, worldNormal};
+            if (iteration > 0)
+                return Impact{travelled, origin + direction * travelled - worldNormal * castRadius,
+                              worldNormal};
+            // It starts inside or touching.
+            const bool blocks =
+                overlaps == Overlaps::Block && toCore > kSurfaceTolerance && glm::dot(normal, heading) < 0.0f;
+            if (!blocks) return std::nullopt;
+            return Impact{0.0f, origin - worldNormal * (toCore - radius), worldNormal};
         }
         const float approach = -glm::dot(normal, heading);
         if (approach <= 0.0f) return std::nullopt;

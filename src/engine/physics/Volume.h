@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/math/Math.h"
 
 namespace engine {
+
+/// What a cast does with a volume that it starts inside or touching.
+enum class Overlaps : std::uint8_t {
+    Pass,   ///< goes through it
+    Block,  ///< meets it at once if it heads deeper, unless its centre is inside too
+};
 
 /// The space a collider fills, in world units: a box grown by a radius. A box has no radius, a sphere no
 /// core, and a capsule's core is a line along y, so one nearest-point rule answers every query for all three.
@@ -40,8 +47,8 @@ struct Volume {
     Vec3 leadingCenter(Vec3 direction) const;
 
     /// Moves a sphere (a point when `castRadius` is 0) from `origin` along the unit vector `direction`.
-    /// A sphere that starts inside or touching misses.
-    std::optional<Impact> cast(Vec3 origin, float castRadius, Vec3 direction, float length) const;
+    std::optional<Impact> cast(Vec3 origin, float castRadius, Vec3 direction, float length,
+                               Overlaps overlaps = Overlaps::Pass) const;
 };
 
 /// Whether two rotations or points are equal to within a rounding error.

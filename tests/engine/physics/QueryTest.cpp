@@ -79,6 +79,33 @@ Wall: {position: [0, 0, 3], components: {BoxCollider: {}}})");
     EXPECT_FALSE(physics().linecast(at("Wall"), at("Wall")));
 }
 
+TEST_F(Queries, ASweepGoesNoDeeperIntoWhatItStartsIn) {
+    loadScene(R"(
+Wall: {position: [0, 0, 3], components: {BoxCollider: {}}}
+Zone: {position: [0, 0, 3], components: {BoxCollider: {size: 3, isTrigger: true}}})");
+    const struct {
+        float z;  ///< of the sphere's centre; the wall's face is at 2.5
+        Vec3 heading;
+        std::optional<float> distance;
+    } cases[] = {
+        {0.0f, kForward, 2.2f},          {2.2f, kForward, 0.0f},
+        {2.3f, kForward, 0.0f},          {2.3f, normalized(Vec3(1, 0, 0.1f)), 0.0f},
+        {2.3f, -kForward, std::nullopt}, {2.3f, kRight, std::nullopt},
+        {2.8f, kForward, std::nullopt},
+    };
+    for (const auto& [z, heading, distance] : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << z << " heading " << heading.x << ", " << heading.z);
+        const auto hit = physics().sweep({0, 0, z}, 0.3f, heading, 3.0f, LayerMask::all());
+        ASSERT_EQ(hit.has_value(), distance.has_value());
+        if (!hit) continue;
+        EXPECT_EQ(hit->object().name(), "Wall");
+        EXPECT_NEAR(hit->distance, *distance, 1e-3f);
+        EXPECT_THAT(hit->normal, IsNear(-kForward, 1e-3f));
+        EXPECT_NEAR(hit->point.z, 2.5f, 1e-3f);
+    }
+    EXPECT_FALSE(physics().sphereCast({0, 0, 2.3f}, 0.3f, kForward, 1.0f));
+}
+
 TEST_F(Queries, TriggersAreOverlappedButStopACastOnlyOnRequest) {
     loadScene(R"(
 Room: {position: [0, 0, 6], components: {BoxCollider: {size: 10, isTrigger: true}}}

@@ -239,6 +239,12 @@ TEST_F(ControllerTest, NeitherAVaultNorAHoldNorACrushTakesThePlayerOutOfTheRoom)
     get<Kestrune::PlayerConfinement>("@Player").MoveTowards({20.6f, 0, 3});
     EXPECT_LT(body().position().x, kWallFace);
 
+    // Pressed deeper into the east wall, and slid along the north wall into the corner.
+    stand({19.3f, 0, 19});
+    body().setPosition({19.74f, 0, 19.45f});
+    get<Kestrune::PlayerConfinement>("@Player").MoveTowards({19.9f, 0, 19.8f});
+    EXPECT_LT(body().position().x, kWallFace);
+
     stand({0, -1.5f, 0});
     EXPECT_NEAR(body().position().y, 0.0f, 0.02f);
 }

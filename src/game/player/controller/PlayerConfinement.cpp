@@ -38,16 +38,14 @@ Sequence PlayerConfinement::CoruCheckSteps() {
     }
 }
 
-// A ball and not a ray, or the body could be squeezed through a gap that it cannot walk back through. But a
-// crowd can press the body into a wall, and a ball cast from there starts inside the wall and misses it; a
-// ray from the middle still meets it.
+// A ball and not a ray, or the body could be squeezed through a gap that it cannot walk back through. A crowd
+// can press the ball into a wall, and a slide can end a hair from one; a sweep goes no deeper into either.
 Vec3 PlayerConfinement::StopAtWalls(Vec3 from, Vec3 to) const {
     const Vec3 lift = kUp * (states->vaulting ? kVaultHeight : kKneeHeight);
     for (int slide = 0; slide < kMostSlides; ++slide) {
         const Vec3 way = flat(to - from);
         if (way == kZero) return to;
-        auto wall = physics().sphereCast(from + lift, kGirth, normalized(way), length(way), solidMask);
-        if (!wall) wall = physics().raycast(from + lift, normalized(way), length(way), solidMask);
+        const auto wall = physics().sweep(from + lift, kGirth, normalized(way), length(way), solidMask);
         if (!wall) return to;
 
         const Vec3 outwards = normalized(flat(wall->normal));
