@@ -23,6 +23,9 @@ constexpr int kWaveBeforeBands = 3;   ///< each band of days adds one zombie to 
 constexpr float kLeastOffset = 0.2f;  ///< metres from the tile, in x and in z
 constexpr float kMostOffset = 0.4f;
 constexpr int kSpawnAnimations = 2;
+/// Metres. A player farther from the walkable floor stands in a nook that it leaves out, and the floor
+/// nearest may be across a wall.
+constexpr float kOffTheFloor = 0.5f;
 constexpr float kEffectSeconds = 3.0f;
 
 constexpr int kLeastReinforcementWait = 10;  ///< seconds
@@ -91,9 +94,12 @@ void Stage_EnemySpawner::SpawnNpc() {
 Vec3 Stage_EnemySpawner::WithinReach(Vec3 drawn) const {
     // A zombie is set down on the walkable floor nearest to where it is drawn. On a tile under a barricade
     // that can be a pocket between the barricade and the furniture, which neither it nor the player could
-    // leave or enter, and the battle could not be won.
+    // leave or enter, and the battle could not be won; so it starts where the path from the player gives out.
+    // From a player in a nook there is no telling, and it stays where it was drawn.
     if (!Player()) return drawn;
-    const auto path = navigation().findPath(Player()->position(), drawn);
+    const auto standing = navigation().samplePosition(Player()->position(), kOffTheFloor);
+    if (!standing) return drawn;
+    const auto path = navigation().findPath(*standing, drawn);
     if (!path || path->complete) return drawn;
     return {path->corners.back().x, drawn.y, path->corners.back().z};
 }

@@ -103,6 +103,29 @@ TEST_F(StageTest, AZombieDrawnOntoABarricadeStartsWhereThePlayerCanReachIt) {
     }
 }
 
+TEST_F(StageTest, AZombieStartsInTheRoomOfAPlayerWhoStandsWhereTheWalkableFloorDoesNotReach) {
+    // In the fifth floor's specimen room, a barricade and a barrel by the north wall leave a nook beside a
+    // tank, too narrow for a zombie. The walkable floor nearest to a player there is across the wall.
+    begin(floors::FiveFloor);
+    wait(4.0f);
+    Stage_Master& subjects = stage(4);
+    ASSERT_EQ(subjects.object().name(), "Stage_N_04");
+    const Ref<Object> props = subjects.object().find("Stage_Objects/Temp_Objects");
+    ASSERT_TRUE(props);
+    for (const auto& placed : props->children()) placed->setActive(false);
+    world().instantiate(world().templateNamed("BarricadeConcrete"), props,
+                        {{Vec3(14.0f, 0.0f, 15.0f), euler(0.0f, 180.0f, 0.0f)}});
+    world().instantiate(world().templateNamed("Barrels"), props, {{Vec3(14.0f, 0.45f, 16.24f), kNoRotation}});
+    subjects.CallEventEnableStage();
+    goTo({15.05f, 0, 16.55f});
+    ASSERT_FALSE(world().system<Navigation>().samplePosition(player().position(), 0.9f));
+
+    subjects.CallEventSpawnEnemy();
+    ASSERT_TRUE(master().isBattle);
+    for (const auto& zombie : world().findAll<NPC_Master>())
+        EXPECT_LT(zombie->position().z, 17.0f) << zombie->object().name() << " at " << zombie->position().x;
+}
+
 TEST_F(StageTest, ASecondWaveJoinsTheBattleAndReinforcementsComeOnlyToAPlayerInside) {
     begin();
     const auto starts = count(master().EventBattleStart);
