@@ -8,6 +8,8 @@ namespace {
 /// Metres. Above the rounding error of a float a few hundred metres from the origin.
 constexpr float kSurfaceTolerance = 1e-4f;
 constexpr int kMaxCastIterations = 32;
+/// The cosine between a heading and a surface's normal within which the heading runs along the surface.
+constexpr float kAlongSurface = 1e-4f;
 
 }  // namespace
 
@@ -75,8 +77,8 @@ std::optional<Volume::Impact> Volume::cast(Vec3 origin, float castRadius, Vec3 d
                 return Impact{travelled, origin + direction * travelled - worldNormal * castRadius,
                               worldNormal};
             // It starts inside or touching.
-            const bool blocks =
-                overlaps == Overlaps::Block && toCore > kSurfaceTolerance && glm::dot(normal, heading) < 0.0f;
+            const bool blocks = overlaps == Overlaps::Block && toCore > kSurfaceTolerance &&
+                                glm::dot(normal, heading) < -kAlongSurface;
             if (!blocks) return std::nullopt;
             return Impact{0.0f, origin - worldNormal * (toCore - radius), worldNormal};
         }

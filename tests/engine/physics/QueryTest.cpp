@@ -88,9 +88,13 @@ Zone: {position: [0, 0, 3], components: {BoxCollider: {size: 3, isTrigger: true}
         Vec3 heading;
         std::optional<float> distance;
     } cases[] = {
-        {0.0f, kForward, 2.2f},          {2.2f, kForward, 0.0f},
-        {2.3f, kForward, 0.0f},          {2.3f, normalized(Vec3(1, 0, 0.1f)), 0.0f},
-        {2.3f, -kForward, std::nullopt}, {2.3f, kRight, std::nullopt},
+        {0.0f, kForward, 2.2f},
+        {2.2f, kForward, 0.0f},
+        {2.3f, kForward, 0.0f},
+        {2.3f, normalized(Vec3(1, 0, 0.1f)), 0.0f},
+        {2.3f, -kForward, std::nullopt},
+        {2.3f, kRight, std::nullopt},
+        {2.3f, normalized(Vec3(1, 0, 1e-5f)), std::nullopt},
         {2.8f, kForward, std::nullopt},
     };
     for (const auto& [z, heading, distance] : cases) {

@@ -232,6 +232,11 @@ TEST_F(ControllerTest, NeitherAVaultNorAHoldNorACrushTakesThePlayerOutOfTheRoom)
     stand({19.45f, 0, -2});
     get<Kestrune::PlayerConfinement>("@Player").MoveTowards({19.52f, 0, 0});
     EXPECT_LT(body().position().z, -0.9f);
+    // But a body pressed into the gap by a crowd can walk along it.
+    body().setPosition({19.479f, 0, 0});
+    get<Kestrune::PlayerConfinement>("@Player").MoveTowards({19.6f, 0, 0.5f});
+    EXPECT_NEAR(body().position().z, 0.5f, 0.01f);
+    EXPECT_NEAR(body().position().x, 19.479f, 0.01f);
 
     // Pressed into the wall by a crowd, the body is already within a ball's reach of it.
     stand({19.3f, 0, 3});

@@ -13,7 +13,7 @@ REGISTER_COMPONENT(PlayerConfinement);
 namespace {
 // Metres.
 constexpr float kGirth = 0.27f;  ///< a radius just inside the collider's, so that walking never comes to it
-constexpr float kSkin = 0.005f;  ///< a cast that began in a wall would ignore it
+constexpr float kSkin = 0.005f;  ///< left between the ball and what stops it
 constexpr float kKneeHeight = 0.4f;
 constexpr float kVaultHeight = 1.4f;  ///< clears whatever can be vaulted
 constexpr float kDeepestDip = 0.1f;   ///< a vault bobs this far into the floor
@@ -50,7 +50,9 @@ Vec3 PlayerConfinement::StopAtWalls(Vec3 from, Vec3 to) const {
 
         const Vec3 outwards = normalized(flat(wall->normal));
         from += normalized(way) * std::max(wall->distance - kSkin, 0.0f);
-        to += outwards * std::max(dot(from - to, outwards) + kSkin, 0.0f);
+        // Level with the ball, and no farther out: pushed off one side of a gap narrower than itself, the
+        // ball would be pushed into the other, and could not walk along it.
+        to += outwards * std::max(dot(from - to, outwards), 0.0f);
     }
     return from;
 }
