@@ -111,33 +111,46 @@ public:
         const ColliderEntry* entry;
     };
 
-    /// Volume::cast() against the entries that `accept` lets through; of equally near ones, the oldest.
+    /// Volume::cast() against the entries that `accept` lets through; of equally near ones, the oldest. What
+    /// the sphere starts in is judged by where the others would stop it.
     template <class Accept>
     std::optional<Impact> cast(Vec3 origin, float radius, Vec3 direction, float length, LayerMask layers,
                                Accept accept, Overlaps overlaps = Overlaps::Pass) const {
+        auto nearest = nearestImpact(origin, radius, direction, length, layers, accept, Overlaps::Pass);
+        if (overlaps == Overlaps::Pass) return nearest;
+        return nearestImpact(origin, radius, direction, nearest ? nearest->distance : length, layers, accept,
+                             overlaps);
+    }
+
+private:
+    template <class Accept>
+    std::optional<Impact> nearestImpact(Vec3 origin, float radius, Vec3 direction, float length,
+                                        LayerMask layers, Accept accept, Overlaps overlaps) const {
         std::optional<Impact> nearest;
         // Most boxes are turned away by the cheaper test against the one around the whole sweep.
         const Vec3 end = origin + direction * std::min(length, std::numeric_limits<float>::max());
         const btDbvtVolume swept =
             btDbvtVolume::FromMM(toBullet(min(origin, end) - radius), toBullet(max(origin, end) + radius));
+        float reach = length;  // to the nearest impact yet
         const auto enter = [&](const btDbvtVolume& bounds) {
-            return Intersect(bounds, swept) && crosses(bounds, origin, radius, direction, length);
+            return Intersect(bounds, swept) && crosses(bounds, origin, radius, direction, reach);
         };
+        // No farther than the nearest impact yet, but what it starts in blocks it or not by the whole length.
         const auto visit = [&](const ColliderEntry& entry) {
             if (!accept(entry)) return;
-            const auto impact = entry.volume.cast(origin, radius, direction, length, overlaps);
+            const float limit = overlaps == Overlaps::Pass ? reach : length;
+            const auto impact = entry.volume.cast(origin, radius, direction, limit, overlaps);
             if (!impact) return;
             if (nearest && std::pair(nearest->distance, nearest->entry->serial) <
                                std::pair(impact->distance, entry.serial))
                 return;
             nearest = Impact{*impact, &entry};
-            length = impact->distance;
+            reach = impact->distance;
         };
         walk(layers, Among::All, enter, visit);
         return nearest;
     }
 
-private:
     /// Trees of its own for each layer keep a crowd's hit boxes out of the many queries that are not about
     /// them.
     struct Group {

@@ -11,6 +11,11 @@ constexpr int kMaxCastIterations = 32;
 /// The cosine between a heading and a surface's normal within which the heading runs along the surface.
 constexpr float kAlongSurface = 1e-4f;
 
+/// From a point in a volume's own frame to its core.
+float distanceToCore(Vec3 local, Vec3 core) {
+    return glm::length(local - glm::clamp(local, -core, core));
+}
+
 }  // namespace
 
 bool nearlyEqual(Quat a, Quat b) {
@@ -76,9 +81,13 @@ std::optional<Volume::Impact> Volume::cast(Vec3 origin, float castRadius, Vec3 d
             if (iteration > 0)
                 return Impact{travelled, origin + direction * travelled - worldNormal * castRadius,
                               worldNormal};
-            // It starts inside or touching.
-            const bool blocks = overlaps == Overlaps::Block && toCore > kSurfaceTolerance &&
-                                glm::dot(normal, heading) < -kAlongSurface;
+            // It starts inside or touching. Only a cast that heads deeper can end deeper or take its centre
+            // in.
+            const bool blocks =
+                overlaps == Overlaps::Block && toCore > kSurfaceTolerance &&
+                glm::dot(normal, heading) < -kAlongSurface &&
+                (distanceToCore(start + heading * length, core) < toCore - kSurfaceTolerance ||
+                 cast(origin, 0.0f, direction, length));
             if (!blocks) return std::nullopt;
             return Impact{0.0f, origin - worldNormal * (toCore - radius), worldNormal};
         }

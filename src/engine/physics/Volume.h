@@ -9,8 +9,10 @@ namespace engine {
 
 /// What a cast does with a volume that it starts inside or touching.
 enum class Overlaps : std::uint8_t {
-    Pass,   ///< goes through it
-    Block,  ///< meets it at once if it heads deeper, unless its centre is inside too
+    Pass,  ///< goes through it
+    /// meets it at once if it would end deeper or take its centre in, unless its centre is on the core too;
+    /// it may dip deeper on its way round an edge
+    Block,
 };
 
 /// The space a collider fills, in world units: a box grown by a radius. A box has no radius, a sphere no

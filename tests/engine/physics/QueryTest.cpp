@@ -83,23 +83,28 @@ TEST_F(Queries, ASweepGoesNoDeeperIntoWhatItStartsIn) {
     loadScene(R"(
 Wall: {position: [0, 0, 3], components: {BoxCollider: {}}}
 Zone: {position: [0, 0, 3], components: {BoxCollider: {size: 3, isTrigger: true}}})");
+    const Vec3 slightlyIn = normalized(Vec3(1, 0, 0.1f));
     const struct {
-        float z;  ///< of the sphere's centre; the wall's face is at 2.5
+        float z;  ///< of the sphere's centre; the wall's face is at 2.5 and its edge at x 0.5
         Vec3 heading;
+        float length;
         std::optional<float> distance;
     } cases[] = {
-        {0.0f, kForward, 2.2f},
-        {2.2f, kForward, 0.0f},
-        {2.3f, kForward, 0.0f},
-        {2.3f, normalized(Vec3(1, 0, 0.1f)), 0.0f},
-        {2.3f, -kForward, std::nullopt},
-        {2.3f, kRight, std::nullopt},
-        {2.3f, normalized(Vec3(1, 0, 1e-5f)), std::nullopt},
-        {2.8f, kForward, std::nullopt},
+        {0.0f, kForward, 3.0f, 2.2f},
+        {2.2f, kForward, 3.0f, 0.0f},
+        {2.3f, kForward, 3.0f, 0.0f},
+        {2.3f, slightlyIn, 0.4f, 0.0f},
+        {2.3f, slightlyIn, 3.0f, std::nullopt},            // round the edge and away
+        {2.3f, normalized(Vec3(1, 0, 0.5f)), 3.0f, 0.0f},  // and out, but through the wall
+        {2.3f, -kForward, 3.0f, std::nullopt},
+        {2.3f, kRight, 3.0f, std::nullopt},
+        {2.3f, normalized(Vec3(1, 0, 1e-5f)), 0.4f, std::nullopt},
+        {2.8f, kForward, 3.0f, std::nullopt},
     };
-    for (const auto& [z, heading, distance] : cases) {
-        SCOPED_TRACE(testing::Message() << "from " << z << " heading " << heading.x << ", " << heading.z);
-        const auto hit = physics().sweep({0, 0, z}, 0.3f, heading, 3.0f, LayerMask::all());
+    for (const auto& [z, heading, length, distance] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "from " << z << " heading " << heading.x << ", " << heading.z << " for " << length);
+        const auto hit = physics().sweep({0, 0, z}, 0.3f, heading, length, LayerMask::all());
         ASSERT_EQ(hit.has_value(), distance.has_value());
         if (!hit) continue;
         EXPECT_EQ(hit->object().name(), "Wall");
@@ -108,6 +113,15 @@ Zone: {position: [0, 0, 3], components: {BoxCollider: {size: 3, isTrigger: true}
         EXPECT_NEAR(hit->point.z, 2.5f, 1e-3f);
     }
     EXPECT_FALSE(physics().sphereCast({0, 0, 2.3f}, 0.3f, kForward, 1.0f));
+
+    // Stopped by the post before it is round the edge, it would end deeper.
+    loadScene(R"(
+Post: {position: [1, 0, 2.4], components: {BoxCollider: {size: 0.2}}}
+Wall: {position: [0, 0, 3], components: {BoxCollider: {}}})");
+    const auto hit = physics().sweep({0, 0, 2.3f}, 0.3f, slightlyIn, 3.0f, LayerMask::all());
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object().name(), "Wall");
+    EXPECT_EQ(hit->distance, 0.0f);
 }
 
 TEST_F(Queries, TriggersAreOverlappedButStopACastOnlyOnRequest) {

@@ -254,6 +254,20 @@ TEST_F(ControllerTest, NeitherAVaultNorAHoldNorACrushTakesThePlayerOutOfTheRoom)
     EXPECT_NEAR(body().position().y, 0.0f, 0.02f);
 }
 
+TEST_F(ControllerTest, AVaultThatEndsBetweenTwoWallsLeavesTheWayOutOpen) {
+    // In the lobby two sandbag walls meet at a slant, leaving a seam narrower than the body, and a vault
+    // along them can end in it. The way out is back towards the doors, where the seam is narrowest.
+    startFloor(floors::OneFloor);
+    const Vec3 along = normalized(Vec3(-0.85f, 0, 0.52f));
+    stand({1.2f, 0, -6.65f}, along);
+    body().setPose({-0.0625f, 0, -6.012f}, lookRotation(along));
+    wait(0.5f);
+    camera().LookAlong(-kForward);
+    play("stick 0 1");
+    wait(1);
+    EXPECT_LT(body().position().z, -6.8f);
+}
+
 TEST_F(ControllerTest, ACrowdThatHoldsThePlayerInACornerDoesNotLiftItOffTheFloor) {
     // The walls leave the crowd no way to push the body but up, and its runners are the broadest.
     stand({19.4f, 0, 19.4f}, -kRight);
