@@ -8,6 +8,7 @@ namespace {
 using namespace engine;
 using namespace Tolvane;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class InventoryTest : public test::CarryingTest {
@@ -111,21 +112,116 @@ TEST_F(InventoryTest, ItemsComeBackInOrderWithTheirValuesEvenBeyondTheWeightLimi
     EXPECT_EQ(count(resources::Parts), 9);
 }
 
-TEST_F(InventoryTest, ABadSavedEntryCostsOnlyItself) {
-    for (const char* name : {"Hammer", "Fuse", "Bottle"}) give(name);
-    give("Pistol").get<Item_Info>()->SetItemAmmo(7);
+// What a damaged entry of a saved item costs: an unreadable name skips only that item; an unreadable
+// durability or ammunition leaves that value as a new item has it, and the next save keeps the item whole.
+TEST_F(InventoryTest, ADamagedSavedValueCostsOnlyItself) {
+    using Serializer = GameManager_Serializer;
+    enum class Damage { Missing, NotBase64, Truncated, OtherRecord, JsonInt, UnknownKind };
+    constexpr int kLoaded = -1;  // as the pool hands the item out
+    struct Case {
+        std::string_view field;
+        Damage damage;
+        std::string_view item;  ///< saved with 42.5 durability and 7 rounds
+        bool comesBack;
+        float durability = 0.0f;
+        int ammo = 0;
+    };
+    const Case cases[] = {
+        {"NAME", Damage::Missing, "Revolver", false},
+        {"NAME", Damage::NotBase64, "Revolver", false},
+        {"NAME", Damage::Truncated, "Revolver", false},
+        {"NAME", Damage::OtherRecord, "Revolver", false},
+        {"NAME", Damage::JsonInt, "Revolver", false},
+        {"NAME", Damage::UnknownKind, "Revolver", false},
+        {"DURABILITY", Damage::Missing, "Hammer", true, 100.0f, 7},
+        {"DURABILITY", Damage::NotBase64, "Hammer", true, 100.0f, 7},
+        {"DURABILITY", Damage::Truncated, "Hammer", true, 100.0f, 7},
+        {"DURABILITY", Damage::OtherRecord, "Hammer", true, 100.0f, 7},
+        {"DURABILITY", Damage::JsonInt, "Hammer", true, 100.0f, 7},
+        {"AMMO", Damage::Missing, "Pistol", true, 42.5f, kLoaded},
+        {"AMMO", Damage::NotBase64, "Pistol", true, 42.5f, kLoaded},
+        {"AMMO", Damage::Truncated, "Pistol", true, 42.5f, kLoaded},
+        {"AMMO", Damage::OtherRecord, "Pistol", true, 42.5f, kLoaded},
+        {"AMMO", Damage::JsonInt, "Pistol", true, 42.5f, kLoaded},
+        {"", {}, "Bottle", true, 42.5f, 7},  // whole
+    };
+    const auto key = [](std::string_view field, std::size_t index) {
+        return concat("INVENTORY_SAVE_KEY_", field, index);
+    };
+    // A value of a type that the field does not hold.
+    const auto otherType = [](std::string_view field) -> Serializer::Value {
+        return field == "NAME" ? Serializer::Value(7) : field == "AMMO" ? Serializer::Value(7.0f) : "7";
+    };
+    int loaded = 0;
+    for (const Case& row : cases) {
+        Item_Info& info = *give(row.item).get<Item_Info>();
+        if (row.item == "Pistol") loaded = info.GetItemAmmo();
+        info.SetItemDurability(42.5f);
+        info.SetItemAmmo(7);
+    }
     save();
-    store().setString("INVENTORY_SAVE_KEY_NAME0",
-                      GameManager_Serializer::ObjectToStringSerialize(std::string("Teapot")));
-    store().setString("INVENTORY_SAVE_KEY_AMMO1", "garbage");
-    store().remove("INVENTORY_SAVE_KEY_NAME2");
+
+    for (std::size_t index = 0; const Case& row : cases) {
+        const std::string damaged = key(row.field, index++);
+        const std::string text = store().getString(damaged);
+        switch (row.damage) {
+            case Damage::Missing: store().remove(damaged); break;
+            case Damage::NotBase64: store().setString(damaged, "not Base64!"); break;
+            case Damage::Truncated: store().setString(damaged, text.substr(0, text.size() / 8 * 4)); break;
+            case Damage::OtherRecord:
+                store().setString(damaged, Serializer::ObjectToStringSerialize(otherType(row.field)));
+                break;
+            case Damage::JsonInt: store().setInt(damaged, 5); break;
+            case Damage::UnknownKind:
+                store().setString(damaged, Serializer::ObjectToStringSerialize(std::string("Teapot")));
+                break;
+        }
+    }
     store().setInt("INVENTORY_SAVE_KEY_COUNT", 2000000000);
     frames(1);
 
+    testing::internal::CaptureStderr();
     resume();
     wait(1.0f);
-    EXPECT_THAT(carried(), ElementsAre("Pistol"));
-    EXPECT_EQ(get<Item_Info>("@PlayerInventory/Pistol").GetItemAmmo(), 7);
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    for (std::size_t index = 0; const Case& row : cases) {
+        // A missing name is only counted.
+        const std::string damaged = key(row.field, index++);
+        if (!row.field.empty() && !(row.field == "NAME" && row.damage == Damage::Missing))
+            EXPECT_THAT(warnings, HasSubstr(row.damage == Damage::UnknownKind ? "Teapot" : damaged + " "));
+    }
+
+    std::vector<const Case*> kept;
+    for (const Case& row : cases) {
+        if (row.comesBack) kept.push_back(&row);
+    }
+    const auto expectKept = [&] {
+        const auto& items = object("@PlayerInventory").childList();
+        ASSERT_EQ(items.size(), kept.size());
+        for (std::size_t index = 0; index < kept.size(); ++index) {
+            const Case& row = *kept[index];
+            const Item_Info& info = *items[index]->get<Item_Info>();
+            EXPECT_EQ(info.GetItemInfoName(), row.item) << index;
+            EXPECT_EQ(info.GetItemDurability(), row.durability) << index;
+            EXPECT_EQ(info.GetItemAmmo(), row.ammo == kLoaded ? loaded : row.ammo) << index;
+        }
+    };
+    expectKept();
+
+    save();
+    ASSERT_EQ(store().getInt("INVENTORY_SAVE_KEY_COUNT"), static_cast<int>(kept.size()));
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        const Case& row = *kept[index];
+        EXPECT_EQ(Serializer::Deserialize<std::string>(store().getString(key("NAME", index))), row.item);
+        EXPECT_EQ(Serializer::Deserialize<float>(store().getString(key("DURABILITY", index))),
+                  row.durability);
+        EXPECT_EQ(Serializer::Deserialize<int>(store().getString(key("AMMO", index))),
+                  row.ammo == kLoaded ? loaded : row.ammo);
+    }
+
+    resume();
+    wait(1.0f);
+    expectKept();
 }
 
 TEST_F(InventoryTest, ALossTakesAllOrNothing) {

@@ -15,6 +15,17 @@ using Serializer = GameManager_Serializer;
 REGISTER_COMPONENT(Player_SaveLoad);
 REGISTER_COMPONENT(Room_SaveLoad);
 
+namespace {
+template <class T>
+bool IsNan(const T& value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return std::isnan(value);
+    } else {
+        return false;
+    }
+}
+}  // namespace
+
 void ItemListSave::onEnable() {
     holder = findTagged(tag);
     ListenToState(&ItemListSave::NewItemList, &ItemListSave::SaveAllItems, &ItemListSave::LoadAllItems);
@@ -36,11 +47,15 @@ void ItemListSave::SaveAllItems() {
         return;
     }
 
+    // An item still on its way from the pool may have a value that is not yet known: it stays unknown.
+    const auto text = [](const auto& value) {
+        return value ? Serializer::ObjectToStringSerialize(*value) : "";
+    };
     int index = 0;
     for (const Record& record : records) {
         store().setString(Key("NAME", index), Serializer::ObjectToStringSerialize(record.name));
-        store().setString(Key("DURABILITY", index), Serializer::ObjectToStringSerialize(record.durability));
-        store().setString(Key("AMMO", index), Serializer::ObjectToStringSerialize(record.ammo));
+        store().setString(Key("DURABILITY", index), text(record.durability));
+        store().setString(Key("AMMO", index), text(record.ammo));
         ++index;
     }
     store().setInt(CountKey(), index);
@@ -63,16 +78,37 @@ void ItemListSave::LoadAllItems() {
 }
 
 std::optional<ItemListSave::Record> ItemListSave::ReadRecord(int index) const {
+    auto name = ReadValue<std::string>(Key("NAME", index), "the item is skipped");
+    if (!name) return std::nullopt;
     constexpr float kWhole = 100.0f;
-    try {
-        const auto durability = Serializer::Deserialize<float>(store().getString(Key("DURABILITY", index)));
-        return Record{Serializer::Deserialize<std::string>(store().getString(Key("NAME", index))),
-                      std::isnan(durability) ? 0.0f : clamp(durability, 0.0f, kWhole),
-                      std::max(Serializer::Deserialize<int>(store().getString(Key("AMMO", index))), 0)};
-    } catch (const Serializer::FormatError& error) {
-        log::warning("skipped the saved item ", Key("NAME", index), ": ", error.what());
-        return std::nullopt;
+    Record record{.name = std::move(*name)};
+    if (const auto durability = ReadValue<float>(Key("DURABILITY", index), "the item comes back whole"))
+        record.durability = clamp(*durability, 0.0f, kWhole);
+    if (const auto ammo = ReadValue<int>(Key("AMMO", index), "the item comes back loaded"))
+        record.ammo = std::max(*ammo, 0);
+    return record;
+}
+
+template <class T>
+std::optional<T> ItemListSave::ReadValue(const std::string& key, std::string_view otherwise) const {
+    const auto found = store().values().find(key);
+    const auto* text = found == store().values().end() ? nullptr : std::get_if<std::string>(&found->second);
+    std::string fault;
+    if (found == store().values().end()) {
+        fault = "is missing";
+    } else if (!text || text->empty()) {
+        fault = "is no text";
+    } else {
+        try {
+            T value = Serializer::Deserialize<T>(*text);
+            if (!IsNan(value)) return value;
+            fault = "is no number";
+        } catch (const Serializer::FormatError& error) {
+            fault = concat("is damaged: ", error.what());
+        }
     }
+    log::warning("the saved ", key, " ", fault, "; ", otherwise);
+    return std::nullopt;
 }
 
 Sequence ItemListSave::ItemAllSetAction() {
@@ -86,8 +122,9 @@ Sequence ItemListSave::ItemAllSetAction() {
         const Ref<Object> item = ObjectPooling_Item::instance->GetItemAllQueue(record.name);
         co_await nextFrame();
 
-        item->get<Item_Info>()->SetItemDurability(record.durability);
-        item->get<Item_Info>()->SetItemAmmo(record.ammo);
+        Item_Info& info = *item->get<Item_Info>();
+        if (record.durability) info.SetItemDurability(*record.durability);
+        if (record.ammo) info.SetItemAmmo(*record.ammo);
         // Past the weight test: what was carried when the game was saved is never left behind.
         item->get<Item_Master>()->CallEventMoveRoom(holder);
     }

@@ -21,16 +21,22 @@ protected:
     virtual void NewItemList();
 
 private:
+    /// A value that could not be read is nothing: the item keeps what it comes out of the pool with, whole
+    /// and loaded. Taken as 0, it would break the item as soon as it is held.
     struct Record {
         std::string name;
-        float durability = 0.0f;
-        int ammo = 0;
+        std::optional<float> durability;
+        std::optional<int> ammo;
     };
 
     void onEnable() override;
     void SaveAllItems();
     void LoadAllItems();
+    /// Nothing for an item whose name cannot be read. A damaged value costs only itself.
     std::optional<Record> ReadRecord(int index) const;
+    /// The value under `key`, or nothing, with a warning that names the key and says `otherwise`.
+    template <class T>
+    std::optional<T> ReadValue(const std::string& key, std::string_view otherwise) const;
     engine::Sequence ItemAllSetAction();
     std::string Key(std::string_view field, int index) const { return engine::concat(prefix, field, index); }
     std::string CountKey() const { return engine::concat(prefix, "COUNT"); }
