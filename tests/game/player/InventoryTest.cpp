@@ -269,6 +269,20 @@ TEST_F(InventoryTest, TheExchangeTakesAndDropsAndLeavesWhatIsTooHeavy) {
     EXPECT_EQ(carried().size(), 1U);
 }
 
+TEST_F(InventoryTest, OfTheExchangeOnlyTheNearbyListShowsADurabilityBar) {
+    // Even with a row that has room for one.
+    play("set @Player Player_ChangeInventoryItem.uiButton '\"ButtonInfoDurability\"'");
+    give("Hammer");
+    layOut("LongSword");
+    play("tap ButtonFarming\nframes 10");
+    const auto bar = [&](std::string_view list) {
+        return play("shown ", list, "/Content/[0]/PanelButtonDurability").get<bool>();
+    };
+    EXPECT_TRUE(bar("PanelFarmingItem"));
+    EXPECT_FALSE(bar("PanelFarmingInventoryItem"));
+    EXPECT_EQ(play("text PanelFarmingInventoryItem/Content/[0]/TextAmmo"), "100 %");
+}
+
 TEST_F(InventoryTest, ARowOfThePopupOpensItsItemsInformation) {
     give("Hammer");
     give("Fuse");

@@ -44,9 +44,9 @@ void Player_ChangeInventoryItem::onEnable() {
 void Player_ChangeInventoryItem::UpdateClickToChangeInventoryItem() {
     if (!GameMaster()->isFarmingItemUIOn) return;
     listChangeInventoryItem = inventoryPlayerParent->children();
-    FillItemRows(*this, uiButton,
-                 *FindUI("CanvasFarmingItem/PanelFarmingInventoryItem/Scroll View/Viewport/Content"),
-                 listChangeInventoryItem, [this](int index) { MoveInventoryItem(index); });
+    FillItemRows(
+        *this, uiButton, *FindUI("CanvasFarmingItem/PanelFarmingInventoryItem/Scroll View/Viewport/Content"),
+        listChangeInventoryItem, [this](int index) { MoveInventoryItem(index); }, DurabilityBar::Hidden);
 }
 
 void Player_ChangeInventoryItem::MoveInventoryItem(int InventoryItemIndex) {

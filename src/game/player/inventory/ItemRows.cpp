@@ -37,10 +37,10 @@ void ShowDurabilityBar(const Object& row, const Object& item) {
 
 void AddRows(Component& owner, const Template& uiButton, const ItemList& items,
              const std::function<void(int)>& onClick,
-             const std::function<Ref<Object>(const Object& item)>& contentFor) {
+             const std::function<Ref<Object>(const Object& item)>& contentFor, DurabilityBar durabilityBar) {
     for (int index = 0; const Ref<Object>& item : items) {
         if (const Ref<Object> content = item ? contentFor(*item) : nullptr) {
-            AddItemRow(owner, uiButton, *content, *item, [onClick, index] { onClick(index); });
+            AddItemRow(owner, uiButton, *content, *item, [onClick, index] { onClick(index); }, durabilityBar);
         }
         ++index;
     }
@@ -71,7 +71,7 @@ void ClearRows(const Object& content) {
 }
 
 Object& AddItemRow(Component& owner, const Template& uiButton, Object& content, const Object& item,
-                   std::function<void()> onClick) {
+                   std::function<void()> onClick, DurabilityBar durabilityBar) {
     Object& row = *owner.instantiate(uiButton, content);
     row.get<Button>()->clicked.subscribe(&owner, std::move(onClick));
     row.find<Image>("ImageInfoItem")->sprite = item.find<Image>("ImageInfo")->sprite;
@@ -86,16 +86,19 @@ Object& AddItemRow(Component& owner, const Template& uiButton, Object& content, 
     } else {
         weight.text = toText(item.get<Item_Info>()->GetItemWeight());
     }
-    ShowDurabilityBar(row, item);
+    if (durabilityBar == DurabilityBar::Shown) ShowDurabilityBar(row, item);
     return row;
 }
 
 void FillItemRows(Component& owner, const Template& uiButton, Object& content, const ItemList& items,
-                  const std::function<void(int)>& onClick) {
+                  const std::function<void(int)>& onClick, DurabilityBar durabilityBar) {
     ClearRows(content);
-    AddRows(owner, uiButton, items, onClick, [&content](const Object& item) -> Ref<Object> {
-        return ItemKindOf(item) == ItemKind::None ? nullptr : &content;
-    });
+    AddRows(
+        owner, uiButton, items, onClick,
+        [&content](const Object& item) -> Ref<Object> {
+            return ItemKindOf(item) == ItemKind::None ? nullptr : &content;
+        },
+        durabilityBar);
 }
 
 void FillTabbedItemRows(Component& owner, const Template& uiButton, const Object& panel,
@@ -104,10 +107,13 @@ void FillTabbedItemRows(Component& owner, const Template& uiButton, const Object
         return panel.find(concat("Scroll View ", tab, "/Viewport/Content"));
     };
     for (const std::string_view tab : kItemTabs) ClearRows(*contentOf(tab));
-    AddRows(owner, uiButton, items, onClick, [&contentOf](const Object& item) {
-        const auto tab = TabOf(item);
-        return tab ? contentOf(kItemTabs[*tab]) : nullptr;
-    });
+    AddRows(
+        owner, uiButton, items, onClick,
+        [&contentOf](const Object& item) {
+            const auto tab = TabOf(item);
+            return tab ? contentOf(kItemTabs[*tab]) : nullptr;
+        },
+        DurabilityBar::Shown);
 }
 
 Ref<Object> ItemAt(const ItemList& items, int index) {
