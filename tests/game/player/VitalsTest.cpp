@@ -2,6 +2,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/GameManager_Language.h"
 #include "game/player/PlayerTest.h"
+#include "game/player/vitals/Player_CanvasMpBar.h"
 #include "game/player/vitals/Player_Mind.h"
 
 namespace test {
@@ -104,6 +105,20 @@ TEST_F(VitalsTest, DetectModeRunsOutAndLeavesTheAimingDotAlive) {
     EXPECT_TRUE(shown("ImagePointCrosshair"));
     play("tap PanelDodge\nframes 3");
     EXPECT_FALSE(shown("ImagePointCrosshair"));
+}
+
+TEST_F(VitalsTest, TheDetectMetersFirstRefillInASceneRunsAtTwiceThePace) {
+    launch("Player Gym");
+    frames(1);
+    float& meter = get<Player_CanvasMpBar>("@Player").changeTime;
+    meter = 0.0f;
+    wait(1.0f);
+    EXPECT_NEAR(meter, 10.0f, 1.0f);
+
+    play("wait 2\ntap ButtonDetectEnemy\nframes 3\ntap ButtonDetectEnemy\nframes 1");
+    meter = 0.0f;
+    wait(1.0f);
+    EXPECT_NEAR(meter, 5.0f, 1.0f);
 }
 
 TEST_F(VitalsTest, AKitIsSpentOnlyWhenItsControlIsHeldToTheEnd) {

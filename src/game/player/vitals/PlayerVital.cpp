@@ -45,6 +45,7 @@ void PlayerMeter::ShowFill() const {
 
 void PlayerMeter::StartDrain(Sequence sequence) {
     refill.stop();
+    secondRefill.stop();
     CheckChangeTimeMax();
     ShowFill();
     bar->object().setActive(true);
@@ -63,6 +64,10 @@ Sequence PlayerMeter::DrainWhile(const bool* lasts, float step) {
 
 void PlayerMeter::StartRefill(bool* isUsable, float threshold) {
     restart(refill, Refill(isUsable, threshold));
+}
+
+void PlayerMeter::StartSecondRefill(bool* isUsable, float threshold) {
+    restart(secondRefill, Refill(isUsable, threshold));
 }
 
 Sequence PlayerMeter::Refill(bool* isUsable, float threshold) {

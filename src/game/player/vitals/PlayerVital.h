@@ -59,6 +59,8 @@ protected:
     engine::Sequence DrainWhile(const bool* lasts, float step);
     /// Sets `isUsable` once the reserve has reached `threshold`.
     void StartRefill(bool* isUsable, float threshold);
+    /// One more refill beside that one, until it is full or a drain starts: the two add at twice the pace.
+    void StartSecondRefill(bool* isUsable, float threshold);
     bool IsSpent() const { return changeTime < 0.0f; }
     void ShowFill() const;
 
@@ -69,6 +71,7 @@ private:
     engine::Ref<engine::Image> bar;
     engine::SequenceHandle drain;
     engine::SequenceHandle refill;
+    engine::SequenceHandle secondRefill;
 };
 
 }  // namespace Tolvane

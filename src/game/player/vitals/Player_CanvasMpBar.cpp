@@ -22,6 +22,8 @@ void Player_CanvasMpBar::onEnable() {
 void Player_CanvasMpBar::onFirstFrame() {
     changeTime = Limit();
     DisableCanvasMpDetect();
+    // So a scene's first refill runs at twice the pace.
+    StartSecondRefill(&states->canDetect, PlayerVital::kLow);
 }
 
 float Player_CanvasMpBar::Limit() const {
