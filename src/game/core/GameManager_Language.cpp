@@ -42,6 +42,15 @@ std::string GameManager_Language::Text(std::string_view key) const {
     return world().assets().load<Translation>(key)->In(language);
 }
 
+std::string_view GameManager_Language::MessageName(std::string_view text) const {
+    if (text.empty()) return {};
+    for (const engine::Field& field : engine::fieldsOf(const_cast<GameManager_Language&>(*this))) {
+        if (!field.name.starts_with("font") && *static_cast<const std::string*>(field.address) == text)
+            return field.name;
+    }
+    return {};
+}
+
 engine::Font GameManager_Language::CheckTempFont() const {
     const std::array fonts{fontKorea, fontEnglish, fontIndonesian, fontJapanese, fontSpanish, fontChinese};
     const int index = IndexOf(languages::All, language);

@@ -84,6 +84,8 @@ public:
 
     /// Any text of assets/text/ in the current language.
     std::string Text(std::string_view key) const;
+    /// The name of the message that reads `text` in the current language; empty for any other text.
+    std::string_view MessageName(std::string_view text) const;
     /// The font for a label that another component fills.
     engine::Font CheckTempFont() const;
     /// Does nothing until a language has been applied.

@@ -16,6 +16,7 @@ void GameManager_ToggleTutorialUI::onEnable() {
     listen(GameMaster()->EventTutorialUIToggle, &GameManager_ToggleTutorialUI::ToggleTutorialUI);
     listen(GameMaster()->EventTutorialUIHide, &GameManager_ToggleTutorialUI::HideTutorialUI);
     listen(GameMaster()->EventChangeLanguage, &GameManager_ToggleTutorialUI::ChangeTutoInfoFont);
+    listen(GameMaster()->EventChangeLanguage, &GameManager_ToggleTutorialUI::TranslateTutoInfo);
 
     tutorialBasicAllUIGo = FindUI("CanvasTutorial/PanelTutorialBasicAll");
     tutorialBasicRuleUIGo = tutorialBasicAllUIGo->find("PanelTutorialBasicRule");
@@ -30,6 +31,7 @@ void GameManager_ToggleTutorialUI::ToggleTutorialUI(bool show, bool isArrow, flo
                                                     float rotZ, std::string_view infoStr) {
     if (!tutorialPanelInfo) return;
     tutorialInfoText->text = show ? infoStr : "";
+    shownMessage = show ? Texts().MessageName(infoStr) : "";
     if (!show) {
         tutoArrowImage->setActive(false);
         tutoArrowImage->get<engine::Rect>()->position = {0.0f, 0.0f};
@@ -52,6 +54,11 @@ void GameManager_ToggleTutorialUI::HideTutorialUI(float hideT) {
 
 void GameManager_ToggleTutorialUI::ChangeTutoInfoFont() const {
     if (tutorialInfoText) tutorialInfoText->font = Texts().CheckTempFont();
+}
+
+// The language's own handler, which runs first, has already rewritten its messages.
+void GameManager_ToggleTutorialUI::TranslateTutoInfo() const {
+    if (tutorialInfoText && !shownMessage.empty()) tutorialInfoText->text = Texts().Text(shownMessage);
 }
 
 }  // namespace Tolvane

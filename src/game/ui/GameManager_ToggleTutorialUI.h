@@ -40,10 +40,13 @@ private:
     void ToggleCloseTutorialUI();
     void HideTutorialUI(float hideT);
     void ChangeTutoInfoFont() const;
+    /// A message that is up when the language changes reads in the new one at once.
+    void TranslateTutoInfo() const;
 
     engine::Ref<engine::Object> tutorialPanelInfo;
     engine::Ref<engine::Label> tutorialInfoText;
     engine::Ref<engine::Object> tutoArrowImage;
+    std::string_view shownMessage;  ///< the name of the message that is up, if it is one of the language's
 
     // --- The tutorial ---
 
