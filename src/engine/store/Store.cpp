@@ -115,22 +115,28 @@ private:
     int descriptor_;
 };
 
-/// At every moment the name leads to the whole old text or the whole new one.
+/// At every moment the name leads to the whole old text or the whole new one. A failure leaves nothing of
+/// the new one behind.
 void replaceFile(const fs::path& file, std::string_view text) {
     const fs::path folder = fs::absolute(file).parent_path();
     fs::create_directories(folder);
     const fs::path temporary = withSuffix(file, ".new");
-    const Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    output.write(text);
-    output.sync();
-
-    // The spare copy is a courtesy; a file system without links must not stop the save.
-    std::error_code ignored;
-    if (fs::exists(file, ignored)) {
-        fs::remove(lastGoodCopy(file), ignored);
-        fs::create_hard_link(file, lastGoodCopy(file), ignored);
+    try {
+        const Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        output.write(text);
+        output.sync();
+        // The spare copy is a courtesy; a file system without links must not stop the save.
+        std::error_code ignored;
+        if (fs::exists(file, ignored)) {
+            fs::remove(lastGoodCopy(file), ignored);
+            fs::create_hard_link(file, lastGoodCopy(file), ignored);
+        }
+        fs::rename(temporary, file);
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
     }
-    fs::rename(temporary, file);
     Descriptor(folder, O_RDONLY | O_DIRECTORY).sync();
 }
 

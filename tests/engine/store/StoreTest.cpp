@@ -80,6 +80,7 @@ TEST_F(StoreTest, AFullDiskLeavesTheOldFileWholeAndTheSaveIsTriedAgain) {
     std::signal(SIGXFSZ, handler);
     EXPECT_EQ(logged.errors.size(), 1U);
     EXPECT_EQ(Store(file).getInt("day"), 1);
+    EXPECT_FALSE(exists(folder / "store.json.new"));
 
     for (int i = 0; i < 100; ++i) store.commit();
     EXPECT_EQ(Store(file).getInt("day"), 2);
