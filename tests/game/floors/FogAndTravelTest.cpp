@@ -6,6 +6,7 @@
 #include "game/floors/Hall_Fog.h"
 #include "game/items/Item_Master.h"
 #include "game/items/pools/ObjectPooling.h"
+#include "game/player/controller/InputHandler.h"
 #include "game/player/vitals/Player_Mind.h"
 
 namespace test {
@@ -174,6 +175,27 @@ TEST_F(FogAndTravelTest, TheStairsTakeTwoSecondsAndSomeResourcesAStep) {
     leaveToMainMenu();
     restartAndResume();
     EXPECT_FALSE(master().isExiting);
+}
+
+// The walk starts before the carried items are back, so the one that returns to the hands sets its own kick.
+TEST_F(FogAndTravelTest, AGunInTheHandsKeepsItsKickOverAStairWalk) {
+    Object& pistol = *ObjectPooling_Item::instance->GetItemAllQueue("Pistol");
+    pistol.get<Item_Master>()->CallEventMoveRoom(world().findTagged(tags::PlayerInventory));
+    frames(3);
+    const auto kick = [&] {
+        const auto& input = get<Kestrune::InputHandler>("@Player");
+        return std::array{input.fovShake, input.crosshairWiggle, input.shakeRecoil};
+    };
+    const auto held = kick();
+    ASSERT_NE(held[0], 0.0f);
+
+    fillFog();
+    use(tags::Stairs);
+    choose(floors::ThreeFloor);
+    ASSERT_TRUE(master().isExiting);
+    EXPECT_EQ(kick(), held);
+    ASSERT_TRUE(waitUntil([&] { return !master().isExiting; }, 12.0f));
+    EXPECT_EQ(kick(), held);
 }
 
 TEST_F(FogAndTravelTest, LostOrZeroKeysAreDrawnAnew) {
