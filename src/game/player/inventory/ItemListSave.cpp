@@ -96,8 +96,10 @@ std::optional<T> ItemListSave::ReadValue(const std::string& key, std::string_vie
     std::string fault;
     if (found == store().values().end()) {
         fault = "is missing";
-    } else if (!text || text->empty()) {
-        fault = "is no text";
+    } else if (!text) {
+        fault = "is not stored as text";
+    } else if (text->empty()) {
+        fault = "is empty";
     } else {
         try {
             T value = Serializer::Deserialize<T>(*text);
