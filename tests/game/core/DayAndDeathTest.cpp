@@ -1,6 +1,8 @@
 #include "game/core/CoreTest.h"
 #include "game/floors/Hall_Master.h"
 #include "game/player/Player_Master.h"
+#include "game/player/vitals/Player_Health.h"
+#include "game/player/vitals/Player_Mind.h"
 
 namespace {
 
@@ -11,6 +13,48 @@ protected:
     void die() {
         master().CallEventGameOver();
         frames(2);
+    }
+
+    Tolvane::Player_Health& health() { return get<Tolvane::Player_Health>("@Player"); }
+    Tolvane::Player_Mind& mind() { return get<Tolvane::Player_Mind>("@Player"); }
+    void lift(std::string_view path) { game().fingers().release(object(path)); }
+    void press(std::string_view path) { game().fingers().press(object(path)); }
+
+    // Each ends in a save made while a death or a revive is under way, and in no save after it.
+    void reviveToEndABattle() {
+        master().isBattle = true;
+        Tolvane::Hall_Master::_instance->_enemyQuantity = 1;
+        play("spawn Npc_Duster_AA_A -13 0 2\nframes 10");
+        health().DeductHealth(1000.0f);
+        frames(3);
+        play("tap ButtonPlayerRespawn");  // which fells the zombie, and the battle's end saves
+        ASSERT_FALSE(master().isBattle);
+    }
+    void dieJustBeforeADoorsSave() {
+        play("walk DoorC_Storage");
+        health().playerHealth = 1.0f;
+        const engine::Vec3 feet = object("@Player").position();
+        press("ButtonEquip");  // the door is used on the lift, in the frame after the one that kills
+        play("spawn FireBurnZone ", feet.x, " ", feet.y, " ", feet.z);
+        ASSERT_TRUE(waitUntil([&] { return health().playerHealth == 0.0f; }));
+        lift("ButtonEquip");
+        ASSERT_EQ(play("stored health"), 0.0f) << "the door saved before the death";
+    }
+    void leaveDuringARevive() {
+        health().DeductHealth(1000.0f);
+        frames(3);
+        press("ButtonPlayerRespawn");
+        press("ButtonBackToMain");
+        lift("ButtonPlayerRespawn");
+        lift("ButtonBackToMain");
+        ASSERT_TRUE(waitUntil([&] { return world().sceneName() == scenes::MainMenu; }));
+    }
+
+    void resumeWithoutSaving() {
+        launch();
+        play("frames 2\ntap ButtonResume");
+        ASSERT_TRUE(waitUntil([&] { return world().sceneName() != scenes::MainMenu; }));
+        frames(10);
     }
 };
 
@@ -98,6 +142,40 @@ TEST_F(DayAndDeath, DeathWinsOverAPanelThatOpensInTheSameFrame) {
     EXPECT_TRUE(shown("PanelGameOver"));
     EXPECT_FALSE(shown("CanvasAirCleanerCheck") || shown("ButtonCloseCanvas"));
     EXPECT_TRUE(master().isMoveStop && master().isPaused);
+}
+
+TEST_F(DayAndDeath, ASaveDuringADeathOrAReviveResumesAsWhatItLeadsTo) {
+    constexpr int kRevives = 9;
+    struct Case {
+        std::string_view name;
+        std::function<void()> act;
+        bool mayResumeOver;
+        bool mayResumeRevived;
+    };
+    const Case cases[] = {
+        {"a revive that ends a battle", [this] { reviveToEndABattle(); }, false, true},
+        {"a death just before a door's save", [this] { dieJustBeforeADoorsSave(); }, true, false},
+        {"leaving during a revive", [this] { leaveDuringARevive(); }, true, true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        store().removeWithPrefix("");  // a game of its own
+        store().commit();
+        startFloor();
+        each.act();
+        if (HasFatalFailure()) return;
+        resumeWithoutSaving();
+
+        const bool isOver = master().isGameOver;
+        EXPECT_EQ(shown("PanelGameOver"), isOver);
+        EXPECT_TRUE(isOver ? each.mayResumeOver : each.mayResumeRevived) << "over: " << isOver;
+        if (isOver) {
+            EXPECT_EQ(master().revive, kRevives);
+        } else {
+            EXPECT_EQ(master().revive, kRevives - 1);
+            EXPECT_EQ(health().playerHealth, static_cast<float>(health().maxHealth));
+            EXPECT_EQ(mind().playerMind, static_cast<float>(mind().maxMind));
+        }
+    }
 }
 
 TEST_F(DayAndDeath, AGameLeftDeadResumesDead) {

@@ -29,12 +29,15 @@ void GameManager_GameOver::onEnable() {
 }
 
 void GameManager_GameOver::TurnOnGameOverPanel() {
-    if (!std::exchange(isDead, true)) start(CoruTurnOnGameOverPanel());
+    if (std::exchange(isDead, true)) return;
+    isGameOverAhead = true;
+    start(CoruTurnOnGameOverPanel());
 }
 
 engine::Sequence GameManager_GameOver::CoruTurnOnGameOverPanel() {
     co_await nextFrame();
     GameMaster()->isGameOver = true;
+    Arrived(isGameOverAhead, true);
     co_await nextFrame();
     Show(panelGameOver, true);
     if (panelRespawn) OfferRevive();
@@ -51,35 +54,57 @@ void GameManager_GameOver::OfferRevive() const {
 }
 
 void GameManager_GameOver::TurnOffGameOverPanel() {
-    if (std::exchange(isDead, false)) start(CoruTurnOffGameOverPanel());
+    if (!std::exchange(isDead, false)) return;
+    isGameOverAhead = false;
+    if (panelRespawn) reviveAhead = reviveAhead.value_or(GameMaster()->revive) - 1;
+    start(CoruTurnOffGameOverPanel());
 }
 
 engine::Sequence GameManager_GameOver::CoruTurnOffGameOverPanel() {
     co_await nextFrame();
     GameMaster()->isGameOver = false;
+    Arrived(isGameOverAhead, false);
     co_await nextFrame();
     Show(panelGameOver, false);
-    Show(panelRespawn, false);
-    --GameMaster()->revive;
+    if (panelRespawn) {  // without it nothing was offered, and so nothing is spent
+        panelRespawn->setActive(false);
+        Arrived(reviveAhead, --GameMaster()->revive);
+    }
     co_await nextFrame();
     if (!GameMaster()->isMoveStop) Show(get<GameManager_TogglePlayerMove>()->closeCanvasUI, false);
+}
+
+void GameManager_GameOver::NewGameOver() {
+    isGameOverAhead = false;
+    reviveAhead = revivesOfNewGame;
+    start(CorNewGameOver());
 }
 
 engine::Sequence GameManager_GameOver::CorNewGameOver() {
     co_await nextFrame();
     GameMaster()->isGameOver = false;
     GameMaster()->revive = revivesOfNewGame;
+    Arrived(isGameOverAhead, false);
+    Arrived(reviveAhead, revivesOfNewGame);
 }
 
 void GameManager_GameOver::SaveGameOver() const {
-    SaveFlag(kGameOverKey, GameMaster()->isGameOver);
-    store().setInt(kReviveKey, GameMaster()->revive);
+    SaveFlag(kGameOverKey, isGameOverAhead.value_or(GameMaster()->isGameOver));
+    store().setInt(kReviveKey, reviveAhead.value_or(GameMaster()->revive));
+}
+
+void GameManager_GameOver::LoadGameOver() {
+    isGameOverAhead = LoadFlag(kGameOverKey);
+    reviveAhead = LoadCount(kReviveKey);
+    start(CorLoadGameOver());
 }
 
 engine::Sequence GameManager_GameOver::CorLoadGameOver() {
     co_await nextFrame();
     GameMaster()->isGameOver = LoadFlag(kGameOverKey);
     GameMaster()->revive = LoadCount(kReviveKey);
+    Arrived(isGameOverAhead, GameMaster()->isGameOver);
+    Arrived(reviveAhead, GameMaster()->revive);
     co_await nextFrame();
     if (Player() && GameMaster()->isGameOver) GameMaster()->CallEventGameOver();
 }
