@@ -1,6 +1,7 @@
 // The monkey's clean runs prove something only if each of its checks can fail.
 
 #include "autoplay/monkey/Fault.h"
+#include "autoplay/monkey/SaveCheck.h"
 #include "autoplay/monkey/Watchdog.h"
 #include "autoplay/monkey/WayOut.h"
 #include "engine/physics/Rigidbody.h"
@@ -41,6 +42,27 @@ protected:
         engine::Random random;
         const autoplay::Paws paws(game(), random);
         return faultOf([&] { autoplay::WayOut(game(), paws, random).take(); });
+    }
+
+    /// What the save check finds in a fresh game while `act` plays and for a second after it.
+    std::string judgeSaves(const std::function<void()>& act) {
+        startFloor();
+        autoplay::SaveCheck check(game());
+        std::string found = "none";
+        // Playtest's commands would take a fault for their own failure.
+        game().afterFrame = [&] {
+            const std::string fault = faultOf([&] { check.check(); });
+            if (found == "none") found = fault;
+        };
+        frames(1);
+        act();
+        frames(autoplay::framesIn(1.0f));
+        game().afterFrame = nullptr;
+        return found;
+    }
+    void save() {
+        hub().CallEventStateSave();
+        frames(1);
     }
 
     /// A battle with one zombie, by default outside the shut den.
@@ -103,6 +125,29 @@ TEST_F(MonkeyChecks, FindABattleThatCannotBeWon) {
         zombie = startBattle("22 0 4");
     };
     EXPECT_EQ(watch(startInTheStores, 70.0f, holdZombie), "none");
+}
+
+TEST_F(MonkeyChecks, FindASaveThatResumesIntoAStateThatThePlayerNeverHad) {
+    EXPECT_EQ(judgeSaves([&] { save(); }), "none");
+    const auto saveARevive = [&] {
+        hub().EventStateSave.subscribe(&hub(), [&] { store().setInt("IsRevive", hub().revive + 1); });
+        save();
+    };
+    EXPECT_THAT(judgeSaves(saveARevive), HasSubstr("resumes in play with 10 revives"));
+
+    // Neither a blow after the save nor a revive around it is a fault of the save.
+    EXPECT_EQ(judgeSaves([&] {
+                  save();
+                  player().CallEventPlayerHealthDeduction(5.0f);
+              }),
+              "none");
+    const auto reviveToEndABattle = [&] {
+        startBattle("-13 0 2");
+        play("frames 10");
+        player().CallEventPlayerHealthDeduction(1000.0f);
+        play("frames 3\ntap ButtonPlayerRespawn");
+    };
+    EXPECT_EQ(judgeSaves(reviveToEndABattle), "none");
 }
 
 TEST_F(MonkeyChecks, TellALockThatCanBeLeftFromOneThatCannot) {

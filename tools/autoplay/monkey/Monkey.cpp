@@ -74,7 +74,7 @@ bool Monkey::play() {
     }
     out_ << "seed " << settings_.seed << " is clean:";
     for (const auto& [name, flag] : kCounted) out_ << ' ' << name << ' ' << tally_[name];
-    out_ << '\n';
+    out_ << " saves " << saveCheck_.made() << ", judged " << saveCheck_.judged() << '\n';
     return true;
 }
 
@@ -222,6 +222,7 @@ void Monkey::fiddle(float mostSeconds) {
 void Monkey::afterFrame() {
     ++frame_;
     watchdog_.check();
+    saveCheck_.check();
     if (!sceneOfErrand_ || frame_ > lastFrameOfErrand_) throw Interruption();
     countWhatBegan();
 

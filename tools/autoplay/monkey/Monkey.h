@@ -12,6 +12,7 @@
 #include "autoplay/Forager.h"
 #include "autoplay/Legs.h"
 #include "autoplay/monkey/Fault.h"
+#include "autoplay/monkey/SaveCheck.h"
 #include "autoplay/monkey/Watchdog.h"
 #include "autoplay/monkey/WayOut.h"
 
@@ -19,7 +20,8 @@ namespace autoplay {
 
 /// Tries to break the game. Random fingers alone would never leave the first room, so they fall while the
 /// autoplayer's legs and fighter go on errands chosen at random. Between errands it proves that there is a
-/// way out of whatever state that led to.
+/// way out of whatever state that led to, and after each save that a resume would bring back what the game
+/// came to.
 class Monkey {
 public:
     struct Settings {
@@ -73,6 +75,7 @@ private:
     Den den_{game_, senses_, hands_, legs_, chores_};
     Paws paws_{game_, random_};
     Watchdog watchdog_{game_};
+    SaveCheck saveCheck_{game_};
     WayOut wayOut_{game_, paws_, random_};
 
     int frame_ = 0;
