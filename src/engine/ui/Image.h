@@ -39,8 +39,14 @@ public:
     float outline = 0.0f;         ///< width, inside the edge
     Color outlineColor;
     float shadow = 0.0f;  ///< how far a soft shadow reaches beyond the edge
+
+    /// Nothing of the screen's interface beneath it is drawn, so that a window over another reads alone;
+    /// the scene still shows through wherever it is clear.
+    bool covers = false;
+    /// A cover above it leaves it, and what lies within it, in sight: for what tints the view of the scene.
+    bool throughCovers = false;
     FIELDS(sprite, color, fill, fillFrom, takesTaps, paint, paintTo, gradient, gradientStart, radius, outline,
-           outlineColor, shadow)
+           outlineColor, shadow, covers, throughCovers)
 };
 
 }  // namespace engine

@@ -17,7 +17,24 @@ bool takesTaps(const Object& object) {
            !pointerHandlersOf(object).empty();
 }
 
+bool showsThroughCovers(const Object& element) {
+    for (const Object* object = &element; object; object = object->parent().get()) {
+        const Ref<Image> image = object->get<Image>();
+        if (image && image->isEnabled() && image->throughCovers) return true;
+    }
+    return false;
+}
+
+bool isCoverElement(const Element& element) {
+    return isCover(*element.object);
+}
+
 }  // namespace
+
+bool isCover(const Object& element) {
+    const Ref<Image> image = element.get<Image>();
+    return image && image->isEnabled() && image->covers;
+}
 
 std::vector<Element> Ui::screenElements(std::span<const Object* const> pressed) const {
     std::vector<Element> elements;
@@ -26,7 +43,19 @@ std::vector<Element> Ui::screenElements(std::span<const Object* const> pressed) 
             layOut(*canvas, elements, pressed);
     }
     std::ranges::stable_sort(elements, {}, &Element::order);
+
+    const auto top = std::find_if(elements.rbegin(), elements.rend(), isCoverElement);
+    if (top == elements.rend()) return elements;
+    const auto cover = std::prev(top.base());
+    elements.erase(
+        std::remove_if(elements.begin(), cover,
+                       [](const Element& element) { return !showsThroughCovers(*element.object); }),
+        cover);
     return elements;
+}
+
+bool Ui::isCovered() const {
+    return std::ranges::any_of(screenElements(), isCoverElement);
 }
 
 Ref<Object> Ui::elementAt(Vec2 point) const {

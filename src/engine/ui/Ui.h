@@ -13,6 +13,9 @@ namespace engine {
 class EdgePointer;
 class Hotkey;
 
+/// Whether the element is a cover that is shown.
+bool isCover(const Object& element);
+
 /// The interface as a whole. At the start of a frame it turns the input into pointer events; UiPainter reads
 /// it to draw.
 class Ui : public System {
@@ -24,8 +27,11 @@ public:
     std::vector<const Hotkey*> hotkeys;
     std::vector<const EdgePointer*> edgePointers;
 
-    /// What is shown on the screen canvases, from the bottom to the top.
+    /// What is shown on the screen canvases, from the bottom to the top, but for what a cover hides (see
+    /// Image::covers).
     std::vector<Element> screenElements(std::span<const Object* const> pressed = {}) const;
+    /// Whether a cover is shown on the screen. It also hides the edge pointers, which lie beneath it all.
+    bool isCovered() const;
     /// The topmost element that takes taps at a screen point.
     Ref<Object> elementAt(Vec2 point) const;
     /// Whether a finger at that point would land on the element: on itself, on a part of it, or on the

@@ -136,14 +136,20 @@ void drawEdgePointer(Brush& brush, const EdgePointer& pointer, const UiView& vie
 
     const Vec4 clip = view.projection * seen;
     const bool inView = std::max(std::abs(clip.x), std::abs(clip.y)) < clip.w;
-    if (inView && pointer.showInView) {
+    // The arrows keep within the frame that the inset leaves, which is clear of what lies along the edges.
+    // An object in view beyond it is shown the way to from the frame's edge, as one out of view is.
+    const Vec2 frame = middle - pointer.edgeInset * scale;
+    const Vec2 seenAt = inView ? Vec2(clip) / clip.w * middle : Vec2(0.0f);
+    const bool inFrame = all(lessThanEqual(abs(seenAt), frame));
+    if (inView && pointer.showInView && (inFrame || !pointer.showAtEdge)) {
         const float bob = std::abs(std::sin(pointer.time().unscaledNow * kPointerBobRate)) * kPointerBob;
-        drawArrow({0.0f, -1.0f},
-                  Vec2(clip) / clip.w * middle + Vec2(0.0f, pointer.size / 2.0f + bob) * scale);
+        const Vec2 above = seenAt + Vec2(0.0f, pointer.size / 2.0f + bob) * scale;
+        drawArrow({0.0f, -1.0f}, inFrame ? glm::min(above, frame) : above);
+        return;
     }
-    if (inView || !pointer.showAtEdge) return;
+    if ((inView && !pointer.showInView) || !pointer.showAtEdge) return;
     const Vec2 toward = clip.w > 0.0f ? normalized(Vec2(clip) * middle) : bearing;
-    const Vec2 share = abs(toward) / (middle - pointer.edgeInset * scale);
+    const Vec2 share = abs(toward) / frame;
     if (toward != Vec2(0.0f)) drawArrow(toward, toward / std::max(share.x, share.y));
 }
 
@@ -194,14 +200,17 @@ DrawList UiPainter::paintScreen(const Ui& ui, const std::optional<UiView>& view)
     DrawList list;
     Brush brush(list, atlas_);
     const Input& input = ui.world().system<Input>();
-    if (view) {
+    std::vector<const Object*> pressed = ui.pointers().pressed();
+    std::erase_if(pressed, [](const Object* object) { return !object->get<Button>(); });
+    const std::vector<Element> elements = ui.screenElements(pressed);
+    const Object* hovered = pointedAt(ui, input);
+
+    const bool isCovered =
+        std::ranges::any_of(elements, [](const Element& element) { return isCover(*element.object); });
+    if (view && !isCovered) {
         for (const EdgePointer* pointer : ui.edgePointers)
             drawEdgePointer(brush, *pointer, *view, input.screenSize());
     }
-
-    std::vector<const Object*> pressed = ui.pointers().pressed();
-    std::erase_if(pressed, [](const Object* object) { return !object->get<Button>(); });
-    const Object* hovered = pointedAt(ui, input);
 
     // Thumbs and key caps lie over their element's descendants, so they wait until those are drawn.
     std::vector<Element> open;
@@ -214,7 +223,7 @@ DrawList UiPainter::paintScreen(const Ui& ui, const std::optional<UiView>& view)
             if (hotkey && input.isDesktopMode()) drawKeyCap(brush, *hotkey, placement);
         }
     };
-    for (const Element& element : ui.screenElements(pressed)) {
+    for (const Element& element : elements) {
         closeUpTo(element.object);
         const bool isPressed = std::ranges::count(pressed, element.object) > 0;
         drawContents(brush, element,

@@ -1,8 +1,11 @@
 #include "game/ui/GameManager_ToggleTutorialUI.h"
 
 #include "engine/scene/Register.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Ui.h"
 #include "game/core/GameManager_Language.h"
 
 namespace Tolvane {
@@ -40,8 +43,15 @@ void GameManager_ToggleTutorialUI::ToggleTutorialUI(bool show, bool isArrow, flo
         tutoArrowImage->get<engine::Rect>()->position = {posX, posY};
         tutoArrowImage->setLocalRotation(engine::euler(0.0f, 0.0f, rotZ));
     }
+    // A message that comes while a panel is open is about that panel and is left to read through it. Any
+    // other, like the prompt of a step, belongs to the scene, which a panel covers.
+    if (show) SetThroughPanels(world().system<engine::Ui>().isCovered());
     tutorialPanelInfo->setActive(show);
     GameMaster()->isTutorialUIOn = show;
+}
+
+void GameManager_ToggleTutorialUI::SetThroughPanels(bool through) const {
+    tutorialPanelInfo->get<engine::Image>()->throughCovers = through;
 }
 
 void GameManager_ToggleTutorialUI::ToggleCloseTutorialUI() {

@@ -38,6 +38,8 @@ private:
     void ToggleTutorialUI(bool show, bool isArrow, float posX, float posY, float rotZ,
                           std::string_view infoStr);
     void ToggleCloseTutorialUI();
+    /// Whether the box may show through a panel over it.
+    void SetThroughPanels(bool through) const;
     void HideTutorialUI(float hideT);
     void ChangeTutoInfoFont() const;
     /// A message that is up when the language changes reads in the new one at once.

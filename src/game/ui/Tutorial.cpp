@@ -200,6 +200,7 @@ Sequence GameManager_ToggleTutorialUI::PollUntil(std::function<bool()> isDone) {
 
 void GameManager_ToggleTutorialUI::Prompt(std::string_view text) {
     ToggleTutorialUI(true, false, 0.0f, 0.0f, 0.0f, text);
+    SetThroughPanels(false);  // it is about the room, even when it comes while a panel is open
 }
 
 void GameManager_ToggleTutorialUI::Unlock(Ref<Object> target, std::string_view tag) {

@@ -115,6 +115,48 @@ TEST_F(UiDrawingTest, AnEdgePointerShowsTheWayToItsObject) {
     EXPECT_FALSE(isLit(0, 308)) << "it is in view";
 }
 
+TEST_F(UiDrawingTest, ACoverHidesTheInterfaceBeneathItButNotTheSceneNorWhatTintsIt) {
+    loadWithCamera(
+        "Mark: {position: [0, 0, 9], components: {EdgePointer: {showInView: true}}}\n"
+        "Screen: {extends: UiCanvas, children: {"
+        "Under: {components: {Rect: {anchor: left, size: 200}, Image: {paint: \"#ff0000\"}}, children: {"
+        "Caption: {components: {Rect: {anchor: fill}, Label: {text: Under}}}}},"
+        "Tint: {components: {Rect: {anchor: right, size: 200}, Image: {paint: \"#ff0000\", throughCovers: "
+        "true}}},"
+        "Cover: {active: false, components: {Rect: {anchor: fill}, Image: {paint: \"#00000000\", covers: "
+        "true}}},"
+        "Over: {components: {Rect: {anchor: bottom, size: 100}, Image: {paint: \"#ff0000\"}}}}}");
+    const auto shown = [&] {
+        std::string seen;
+        for (const auto& [x, y] : {std::pair{-540, 0}, {0, 25}, {540, 0}, {0, -310}})
+            seen += isLit(x, y) ? '#' : '.';
+        return seen;
+    };
+    capture();
+    EXPECT_EQ(shown(), "####") << "under, the pointer, the tint, over";
+
+    object("Cover").setActive(true);
+    frames(1);
+    capture();
+    EXPECT_EQ(shown(), "..##");
+    EXPECT_TRUE(world().system<Ui>().isCovered());
+}
+
+TEST_F(UiDrawingTest, AnArrowKeepsWithinTheInsetAndPointsFromItsEdgeAtWhatLiesBeyond) {
+    // The object stands 248 pixels above the middle, and the inset leaves 210.
+    loadWithCamera(
+        "Mark: {position: [0, 4, 10], components: {EdgePointer: {showInView: true, showAtEdge: true, "
+        "edgeInset: [52, 150]}}}");
+    capture();
+    EXPECT_TRUE(isLit(0, 205));
+    EXPECT_FALSE(isLit(0, 255) || isLit(0, 290));
+
+    object("Mark").setPosition({0, 2, 10});
+    frames(1);
+    capture();
+    EXPECT_TRUE(isLit(0, 145)) << "within the inset it stands just above the object";
+}
+
 TEST_F(UiDrawingTest, TextSurvivesAFullGlyphAtlas) {
     loadScene("Screen: {extends: UiCanvas, components: {Label: {text: WMWM, wrap: false}}}");
     UiPainter painter;

@@ -1,9 +1,12 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/EdgePointer.h"
 #include "engine/ui/Hotkey.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiPainter.h"
 #include "game/core/GameManager_Language.h"
 #include "game/floors/Hall_Master.h"
 #include "game/items/Item_Master.h"
@@ -59,6 +62,22 @@ protected:
                                   &engine::EdgePointer::showInView);
     }
 
+    /// Where the engine draws the edge pointers' arrows in this frame, in screen pixels.
+    std::vector<engine::Box> arrows() {
+        const Ref<engine::Camera> camera = world().system<engine::Renderer>().mainCamera();
+        const engine::UiView view{inverse(camera->object().drawMatrix()), camera->projection()};
+        const auto& ui = world().system<engine::Ui>();
+        std::vector<engine::Box> found;
+        const engine::UiPicture picture = painter_.paint(ui, view);
+        for (const auto& batch : picture.screen.batches()) {
+            const bool isArrow = std::ranges::any_of(
+                ui.edgePointers,
+                [&](const engine::EdgePointer* pointer) { return batch.material.sprite == pointer->sprite; });
+            if (isArrow) found.insert(found.end(), batch.pieces.begin(), batch.pieces.end());
+        }
+        return found;
+    }
+
     float away(const Ref<Object>& thing) { return distance(thing->position(), player().position()); }
     Ref<Object> nearest(std::string_view tag) {
         const auto things = world().findAllTagged(tag);
@@ -77,7 +96,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return shown("PanelTutorialBasicAll"); }));
     }
 
-    void restCollectAndMake() {
+    void restAndCollect() {
         awaitPrompt(texts().restTutorialInfo);
         use(object("Room_Bed"));
         click("ButtonShortRestTime");
@@ -92,6 +111,9 @@ protected:
 
         EXPECT_FALSE(player().canMakeKitHealthSmall) << "a field kit could use up what the pistol needs";
         awaitPrompt(texts().makeItemTutorialInfo);
+    }
+    void restCollectAndMake() {
+        restAndCollect();
         use(object("Room_Bench"));
         click("ButtonMakePistol");
         awaitPrompt(texts().openStorageDoorTutorialInfo);
@@ -166,6 +188,9 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return experience() == before + 2 * total; }, 30.0f));
         operate("ButtonScoreContinue");
     }
+
+private:
+    engine::UiPainter painter_;
 };
 
 class FirstMinutes : public Tutorial, public testing::WithParamInterface<InputMode> {};
@@ -247,6 +272,54 @@ TEST_F(Tutorial, AZombieKilledEarlyStillUnlocksTheElevatorAndAStowedWeaponStaysS
     awaitPrompt(texts().UseTheElevatorTutorialInfo);
     EXPECT_EQ(object("Hall_01/Elevator").tag(), tags::Elevator);
     EXPECT_FALSE(weapon->isSwitchedOn());
+}
+
+TEST_F(Tutorial, TheGuideMarkerKeepsClearOfThePromptAndUnderEveryPanel) {
+    startNewGame();
+    awaitRules();
+    closePanel();
+    awaitPrompt(texts().restTutorialInfo);
+    operate("ButtonChangeInventory");
+    EXPECT_TRUE(shown("CanvasInventoryWeapon") && shown("PanelTutorialInfo"));
+    EXPECT_TRUE(arrows().empty());
+    const auto drawn = world().system<engine::Ui>().screenElements();
+    EXPECT_FALSE(std::ranges::any_of(drawn, [&](const auto& element) {
+        return element.object->isInside(object("PanelTutorialInfo"));
+    })) << "the prompt reads through the inventory";
+    closePanel();
+
+    // At the bench the arrow that stands above it would lie under the prompt, wherever the player looks.
+    restAndCollect();
+    playtest::Pilot(game()).walk(object("Room_Bench"));
+    const engine::Box prompt = engine::placementOf(object("PanelTutorialInfo")).bounds();
+    for (int look = 0; look <= 12; ++look) {
+        const auto seen = arrows();
+        EXPECT_FALSE(seen.empty());
+        EXPECT_FALSE(std::ranges::any_of(seen, [&](const engine::Box& arrow) {
+            return arrow.overlaps(prompt);
+        })) << look;
+        play("swipe 0 ", look < 6 ? -20 : 20, "\nframes 2");
+    }
+    use(object("Room_Bench"));
+    click("ButtonMakePistol");
+    awaitPrompt(texts().openStorageDoorTutorialInfo);
+    operate("ButtonCloseCanvas");
+
+    // The first fight: the door is still pointed at when the score card comes up.
+    ASSERT_TRUE(waitUntil([&] { return !!tutorial().tutorialNpcTrans; }));
+    EXPECT_FALSE(arrows().empty());
+    kill(*tutorial().tutorialNpcTrans);
+    awaitCard();
+    EXPECT_TRUE(arrows().empty()) << "over the score card";
+    closePanel();
+
+    use(object("DoorC_Storage"));
+    awaitPrompt(texts().UseTheElevatorTutorialInfo);
+    EXPECT_FALSE(arrows().empty());
+    master().CallEventGameOver();
+    frames(3);
+    ASSERT_TRUE(shown("PanelGameOver"));
+    EXPECT_TRUE(arrows().empty()) << "over the game-over screen";
 }
 
 TEST_F(Tutorial, ADoorOpenedAtOnceIsNotMissed) {

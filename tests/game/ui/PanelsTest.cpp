@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
 #include "game/bench/BenchPanels.h"
 #include "game/core/CoreTest.h"
 #include "game/floors/Hall_Master.h"
@@ -23,6 +24,13 @@ protected:
 
     Kestrune::StateManager& states() { return get<Kestrune::StateManager>("@Player"); }
     bool cursorFlag() { return manager<GameManager_ToggleCursor>().isCursorLocked; }
+    /// Whether anything of it is drawn.
+    bool drawn(std::string_view path) {
+        const engine::Object& whole = object(path);
+        return std::ranges::any_of(
+            world().system<engine::Ui>().screenElements(),
+            [&](const engine::Element& element) { return element.object->isInside(whole); });
+    }
 };
 
 TEST_F(Panels, EachTakesItsLocksAndGivesThemBack) {
@@ -132,6 +140,31 @@ TEST_F(Panels, TheAirCleanerTradesOneFuseForFog) {
     EXPECT_FALSE(shown("CanvasAirCleanerCheck"));
     EXPECT_EQ(cleared, manager<GameManager_ToggleAirCleanerCheckUI>().fogValue);
     EXPECT_EQ(get<Player_Master>("@Player").fuseNum, 1);
+}
+
+TEST_F(Panels, APanelOverAnotherHidesItButLeavesTheSceneAndWhatCameWithItself) {
+    const std::pair<const char*, const char*> overMenu[] = {{"ButtonQuest", "CanvasQuest"},
+                                                            {"ButtonSettings", "CanvasSettings"}};
+    for (const auto& [button, panel] : overMenu) {
+        openMenu();
+        play("tap CanvasBackToMain/", button, "\nframes 1");
+        ASSERT_TRUE(shown(panel));
+        EXPECT_TRUE(drawn(panel));
+        EXPECT_FALSE(drawn("CanvasBackToMain/PanelSettings") || drawn("CanvasBackToMain/PanelQuest"))
+            << panel;
+        closePanel();  // which closes the menu as well
+        frames(1);
+    }
+
+    // A message that was up before the panel opened is about the room; one that comes later, about the panel.
+    clock().ShowMessage("before");
+    master().CallEventHalfSightCanvasEffectOn();
+    manager<GameManager_ToggleInventoryWeaponUI>().Request();
+    frames(2);
+    EXPECT_FALSE(drawn("PanelTutorialInfo"));
+    EXPECT_TRUE(drawn("Image_Detect")) << "it tints the scene";
+    clock().ShowMessage("after");
+    EXPECT_TRUE(drawn("PanelTutorialInfo"));
 }
 
 TEST_F(Panels, AnEarlierHideClosesALaterMessage) {
