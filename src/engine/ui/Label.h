@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 
@@ -29,6 +31,9 @@ public:
 
     /// The text as it is set in a rectangle of that size.
     TextLayout layOut(Vec2 box) const;
+    /// The bounds of the ink that its glyphs leave in a rectangle of that size, in its local points; empty
+    /// if they leave none.
+    std::optional<Box> inkIn(Vec2 box) const;
 };
 
 }  // namespace engine

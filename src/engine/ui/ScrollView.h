@@ -14,6 +14,8 @@ public:
     Direction direction = Direction::Vertical;
     FIELDS(direction)
 
+    /// What moves; its parent is the viewport.
+    const Ref<Rect>& content() const { return content_; }
     /// UI units from the start of the content.
     float offset() const;
     /// The greatest offset: 0 while all of the content is in view.

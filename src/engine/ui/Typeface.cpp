@@ -73,6 +73,22 @@ std::optional<float> Typeface::advance(char32_t character) {
     return entry->second;
 }
 
+std::optional<GlyphInk> Typeface::ink(char32_t character) {
+    auto [entry, isNew] = inks_.try_emplace(character);
+    if (!isNew) return entry->second;
+    FT_Face face = face_->handle;
+    const FT_UInt glyph = FT_Get_Char_Index(face, character);
+    if (glyph == 0 || FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) return entry->second;
+    const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+    if (metrics.width == 0 || metrics.height == 0) return entry->second;
+    const glm::vec2 topLeft{metrics.horiBearingX, metrics.horiBearingY};
+    const glm::vec2 size{metrics.width, metrics.height};
+    const auto unitsPerEm = static_cast<float>(face->units_per_EM);
+    entry->second = GlyphInk{glm::vec2(topLeft.x, topLeft.y - size.y) / unitsPerEm,
+                             glm::vec2(topLeft.x + size.x, topLeft.y) / unitsPerEm};
+    return entry->second;
+}
+
 GlyphBitmap Typeface::rasterise(char32_t character, int pixelsPerEm, float shift) {
     FT_Face face = face_->handle;
     FT_Vector pen{static_cast<FT_Pos>(shift * kSubpixelsPerPixel), 0};

@@ -19,6 +19,12 @@ struct GlyphBitmap {
     std::vector<std::uint8_t> coverage;
 };
 
+/// Where a character puts ink, in ems from the pen on the baseline, y up.
+struct GlyphInk {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+};
+
 /// One weight of one font. Measures are unhinted, so a text breaks alike at every screen size.
 class Typeface {
 public:
@@ -28,6 +34,8 @@ public:
 
     /// How far the pen moves, in ems; empty if the face has no such character.
     std::optional<float> advance(char32_t character);
+    /// The bounds of the character's outline; empty if it draws nothing or the face has no such character.
+    std::optional<GlyphInk> ink(char32_t character);
     /// `shift` is the fraction of a pixel by which the pen lies right of a pixel boundary.
     GlyphBitmap rasterise(char32_t character, int pixelsPerEm, float shift);
 
@@ -37,6 +45,7 @@ private:
 
     std::unique_ptr<Face> face_;
     std::unordered_map<char32_t, std::optional<float>> advances_;
+    std::unordered_map<char32_t, std::optional<GlyphInk>> inks_;
 };
 
 }  // namespace engine

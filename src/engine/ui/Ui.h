@@ -39,7 +39,9 @@ public:
     bool reaches(Vec2 point, const Object& element) const;
     /// Moves every scroll view that holds the element until it is in view.
     void scrollIntoView(const Object& element) const;
-    /// For tests: a line for each shown label whose text does not fit or has a character that no font draws.
+    /// For tests: a line for each shown label, and in desktop mode each key cap, whose text does not fit, is
+    /// cut off by the edge of a parent or of the screen (not by a scroll view's, along which it can be
+    /// scrolled into view), or has a character that no font draws.
     std::vector<std::string> textFaults() const;
 
     const PointerRouter& pointers() const { return pointers_; }

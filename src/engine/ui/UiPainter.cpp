@@ -1,7 +1,6 @@
 #include "engine/ui/UiPainter.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
@@ -11,9 +10,9 @@
 #include "engine/ui/EdgePointer.h"
 #include "engine/ui/Hotkey.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyCap.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/TextLayout.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -31,10 +30,7 @@ constexpr float kThumbWidth = 4.0f;
 constexpr float kShortestThumb = 24.0f;
 constexpr Color kThumbColor{1.0f, 1.0f, 1.0f, 0.35f};
 
-constexpr float kCapHeight = 20.0f;
-constexpr float kCapPadding = 6.0f;
 constexpr float kCapRadius = 5.0f;
-constexpr float kCapTextSize = 13.0f;
 constexpr float kCapIconInset = 2.0f;
 constexpr Color kCapColor{0.05f, 0.09f, 0.11f, 0.8f};
 constexpr Color kCapInk{0.8f, 0.86f, 0.88f};
@@ -85,38 +81,16 @@ void drawThumb(Brush& brush, const ScrollView& view, const Placement& placement)
     drawPlate(brush, thumb, kThumbColor, kThumbWidth);
 }
 
-std::string captionOf(const Hotkey& hotkey) {
-    static const std::map<std::string, std::string> kShortNames{{"Escape", "Esc"},
-                                                                {"Return", "Enter"},
-                                                                {"Left Shift", "Shift"},
-                                                                {"Left Ctrl", "Ctrl"},
-                                                                {"Left Alt", "Alt"}};
-    if (!hotkey.caption.empty()) return hotkey.caption;
-    const auto shortName = kShortNames.find(hotkey.key.name());
-    return shortName == kShortNames.end() ? hotkey.key.name() : shortName->second;
-}
-
 void drawKeyCap(Brush& brush, const Hotkey& hotkey, const Placement& placement) {
-    static const std::map<std::string, std::string> kIcons{{"Mouse1", "mouse_left"},
-                                                           {"Mouse2", "mouse_right"}};
-    Label caption;
-    caption.text = captionOf(hotkey);
-    if (caption.text.empty()) return;
-    caption.size = kCapTextSize;
-    caption.bold = true;
-    caption.wrap = false;
-    caption.color = kCapInk;
-
-    const auto icon = kIcons.find(caption.text);
-    const float textWidth = icon == kIcons.end() ? caption.layOut(placement.size).width : 0.0f;
-    const Vec2 size{std::max(textWidth + 2.0f * kCapPadding, kCapHeight), kCapHeight};
-    const Placement cap = partOf(placement, placement.size * pointOf(hotkey.at) - size / 2.0f, size);
-    drawPlate(brush, cap, kCapColor, kCapRadius);
-    if (icon == kIcons.end()) {
-        brush.draw(caption, cap);
+    KeyCap cap(hotkey, placement);
+    if (cap.caption.text.empty()) return;
+    drawPlate(brush, cap.plate, kCapColor, kCapRadius);
+    if (cap.icon.empty()) {
+        cap.caption.color = kCapInk;
+        brush.draw(cap.caption, cap.plate);
     } else {
-        drawSprite(brush, partOf(cap, Vec2(kCapIconInset), size - 2.0f * kCapIconInset),
-                   {Sprite::Kind::Icon, icon->second}, kCapInk);
+        drawSprite(brush, partOf(cap.plate, Vec2(kCapIconInset), cap.plate.size - 2.0f * kCapIconInset),
+                   {Sprite::Kind::Icon, cap.icon}, kCapInk);
     }
 }
 

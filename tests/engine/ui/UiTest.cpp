@@ -274,5 +274,35 @@ TEST_F(UiTest, FindsTextsThatDoNotFit) {
     EXPECT_THAT(ui().textFaults(), testing::ElementsAre(testing::HasSubstr("Screen/Tight")));
 }
 
+TEST_F(UiTest, FindsTextsCutByAnEdgeThatScrollingDoesNotMove) {
+    // Of the texts in the clipping panel, only the one that hangs over its bottom edge is cut: the roomy
+    // one's box is cut, but its letters are not. The list's third row is cut by its viewport, but scrolls
+    // into view; the key cap hangs out of its strip, across the strip's direction.
+    const std::string_view scene = R"(
+        Panel: {extends: UiRect, with: {anchor: top, size: [300, 100]}, components: {Rect: {clip: true}},
+            children: {Whole: {extends: UiText, with: {text: Storage, anchor: top, size: [200, 40]}},
+                Hanging: {extends: UiText, with: {text: Storage, anchor: bottom, pos: [0, -20], size: [200, 40]}},
+                Roomy: {extends: UiText, with: {text: Storage, anchor: center, size: [200, 300]}}}},
+        Edge: {extends: UiText, with: {text: Storage, anchor: left, pos: [-30, 0], size: [200, 40], align: left}},
+        List: {extends: UiScrollList, with: {anchor: topLeft, size: [300, 116]},
+            at: {Content: {children: {Row$item: {repeat: [One, Two, Three, Four], extends: UiText,
+                with: {text: $item, size: [0, 40]}}}}}},
+        Strip: {extends: UiScrollStrip, with: {anchor: bottom, size: [300, 72]},
+            at: {Content: {children: {Use: {extends: UiButton, with: {key: E}}}}}})";
+    const std::string panel = "Screen/Panel/Hanging: \"Storage\" is cut off by Screen/Panel";
+    const std::string screen = "Screen/Edge: \"Storage\" is cut off by the edge of the screen";
+    const std::string cap = "Screen/Strip/Viewport/Content/Use: \"E\" is cut off by Screen/Strip/Viewport";
+    const std::pair<InputMode, std::vector<std::string>> cases[] = {
+        {InputMode::Touch, {panel, screen}},
+        {InputMode::Desktop, {panel, screen, cap}},
+    };
+    for (const auto& [mode, faults] : cases) {
+        restart();
+        settings.inputMode = mode;
+        loadCanvas(scene);
+        EXPECT_THAT(ui().textFaults(), testing::UnorderedElementsAreArray(faults));
+    }
+}
+
 }  // namespace
 }  // namespace engine

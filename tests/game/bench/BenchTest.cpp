@@ -188,7 +188,16 @@ TEST_F(BenchTest, ARestRestoresMindByItsLengthAndEndsTheEffectItBegan) {
     EXPECT_FALSE(hub().isMaking);
 }
 
-TEST_F(BenchTest, NoLanguageClipsATextOfTheBenchTheBedOrTheShop) {
+/// In either input mode: key caps show only on the desktop.
+class BenchTexts : public BenchTest, public testing::WithParamInterface<InputMode> {
+protected:
+    void SetUp() override {
+        settings.inputMode = GetParam();
+        BenchTest::SetUp();
+    }
+};
+
+TEST_P(BenchTexts, NoLanguageClipsATextOfTheBenchTheBedTheShopAnItemOrTheAirCleaner) {
     for (const char* name : {"Pistol", "Machete", "Health", "FlashLight"}) give(name);
     for (const char* name : {"Shotgun", "Grenade", "Sniper", "Rpg", "CrossBow", "Smg", "Axe", "Mexit"})
         give(name, tags::RoomStorage);
@@ -201,17 +210,36 @@ TEST_F(BenchTest, NoLanguageClipsATextOfTheBenchTheBedOrTheShop) {
             EXPECT_EQ(play("frames 1\ntextfaults"), playtest::Json::array()) << screen << " in " << language;
         }
     };
+    // A card opens a moment after its row is chosen.
+    const auto checkInformation = [&](std::string_view pane, std::string_view screen) {
+        play("tap '", pane, "/Scroll View Gun/Content/[0]'\nwait 0.5");
+        EXPECT_EQ(play("shown CanvasItemInformation"), true) << screen;
+        checkInEveryLanguage(screen);
+        play("tap 'Scroll View Close Button/Content/[0]'\nframes 2");
+    };
 
     use("Room_Bench");
     for (const char* tab : {"ButtonStorage", "ButtonChangeItem", "ButtonMakeItem", "ButtonShop"}) {
         play("tap PanelBenchPopupButton/", tab);
         checkInEveryLanguage(tab);
     }
+    play("tap PanelBenchPopupButton/ButtonStorage");
+    checkInformation("PanelStorageAll", "a stored item");
     play("tap ButtonCloseCanvas");
     use("Room_Bed");
     checkInEveryLanguage("bed");
     play("tap ButtonCloseCanvas\nframes 2\ntap ButtonResourceShopToggle\ntap Button_BuyResource");
     checkInEveryLanguage("shop");
+    play("tap ButtonCloseCanvas\nframes 2\ntap ButtonPlayerUIPopup");
+    checkInformation("PanelInventoryAll", "a carried item");
+    play("tap ButtonCloseCanvas\nframes 2\ntap ButtonAirCleaner");
+    EXPECT_EQ(play("shown CanvasAirCleanerCheck"), true);
+    checkInEveryLanguage("air cleaner");
 }
+
+INSTANTIATE_TEST_SUITE_P(InputModes, BenchTexts, testing::Values(InputMode::Touch, InputMode::Desktop),
+                         [](const auto& info) {
+                             return info.param == InputMode::Touch ? "touch" : "desktop";
+                         });
 
 }  // namespace
