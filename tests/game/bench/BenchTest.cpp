@@ -147,6 +147,29 @@ TEST_F(BenchTest, TheMakingBarCoversNothingOfTheBenchWhateverTheScreenAndLanguag
         << "back in the middle of the screen once the bench is closed";
 }
 
+TEST_F(BenchTest, AWornItemsRowOfTheExchangeShowsItsWearOnOneLineInEveryLanguage) {
+    give("Machete").get<Item_Info>()->SetItemDurability(71.20007f);
+    give("FlashLight", tags::RoomStorage).get<Item_Info>()->SetItemDurability(71.20007f);
+    openBench("ButtonChangeItem");
+    for (const std::string_view language : languages::All) {
+        hub().isLanguage = language;
+        hub().CallEventChangeLanguage();
+        frames(1);
+        for (const char* list : {"PanelBenchInventoryItem", "PanelStorageItem"}) {
+            SCOPED_TRACE(concat(list, " in ", language));
+            const std::string row = concat(list, "/Content/[0]");
+            const Label& wear = get<Label>(concat(row, "/TextAmmo"));
+            ASSERT_EQ(wear.text, "71.20007 %");
+            const TextLayout set = wear.layOut(placementOf(wear.object()).size);
+            EXPECT_EQ(set.lineCount, 1);
+            EXPECT_FALSE(set.overflows);
+            EXPECT_FALSE(placementOf(wear.object())
+                             .bounds()
+                             .overlaps(placementOf(object(concat(row, "/PanelButtonDurability"))).bounds()));
+        }
+    }
+}
+
 TEST_F(BenchTest, EachSalePaysOnce) {
     const auto priceOf = [&](std::string_view name) {
         return give(name, tags::RoomStorage).get<Item_Info>()->GetItemSellPrice();
