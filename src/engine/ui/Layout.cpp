@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ListLayout.h"
+#include "engine/ui/PlacedWith.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ShownWith.h"
 #include "engine/ui/Slider.h"
@@ -120,15 +121,23 @@ Slot anchorIn(const Object& child, Box region) {
     const Ref<Rect> rect = child.get<Rect>();
     if (!rect) return {&child, region.min, region.size()};
 
+    Anchor anchor = rect->anchor;
+    Vec2 position = rect->position;
+    Vec2 wanted = wantedSize(*rect);
+    if (const Ref<PlacedWith> elsewhere = child.get<PlacedWith>(); elsewhere && elsewhere->applies()) {
+        anchor = elsewhere->anchor;
+        position = elsewhere->position;
+        wanted = elsewhere->size;
+    }
     const Vec4& area = rect->area;
     const Vec4& margin = rect->margin;
     region = {region.min + region.size() * Vec2(area.x, area.y) + Vec2(margin.x, margin.w),
               region.min + region.size() * Vec2(area.z, area.w) - Vec2(margin.z, margin.y)};
-    const Vec2 pivot = rect->pivotPoint();
-    const glm::bvec2 stretch = stretchOf(rect->anchor);
-    const Vec2 size = glm::max(mix(wantedSize(*rect), region.size(), stretch), 0.0f);
-    const Vec2 fixed = region.min + region.size() * pointOf(rect->anchor) - size * pivot;
-    return {&child, mix(fixed, region.min, stretch) + rect->position, size, pivot};
+    const Vec2 pivot = rect->pivot.value_or(pointOf(anchor));
+    const glm::bvec2 stretch = stretchOf(anchor);
+    const Vec2 size = glm::max(mix(wanted, region.size(), stretch), 0.0f);
+    const Vec2 fixed = region.min + region.size() * pointOf(anchor) - size * pivot;
+    return {&child, mix(fixed, region.min, stretch) + position, size, pivot};
 }
 
 /// Hands out the slots of one element's children.

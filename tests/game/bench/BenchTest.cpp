@@ -1,4 +1,8 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Ui.h"
 #include "game/CarryingTest.h"
 #include "game/bench/Room_BuyResource.h"
 #include "game/bench/recipes/Room_Make.h"
@@ -101,6 +105,69 @@ TEST_F(BenchTest, ItemsMoveBothWaysWithinTheWeightLimit) {
     play("tap PanelStorageItem/Content/[0]\nwait 0.3");
     EXPECT_THAT(carried(), ElementsAre("Hammer", "Rpg"));
     EXPECT_THAT(stored(), ElementsAre("Hmg"));
+}
+
+TEST_F(BenchTest, TheMakingBarCoversNothingOfTheBenchWhateverTheScreenAndLanguage) {
+    player().playerLevel = 20;
+    for (const std::string_view resource : resources::All) setCount(resource, 99);
+    openBench("ButtonMakeItem");
+    play("tap ButtonMakeItemMeleePopup\ntap ButtonMakeLongSword");
+    const Object& bar = object("CanvasMakingTime/PanelMakingTime");
+
+    for (const char* tab : {"ButtonStorage", "ButtonChangeItem", "ButtonMakeItem", "ButtonShop"}) {
+        play("tap PanelBenchPopupButton/", tab);
+        for (const glm::ivec2 screen : {glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+            world().display().size = screen;
+            for (const std::string_view language : languages::All) {
+                hub().isLanguage = language;
+                hub().CallEventChangeLanguage();
+                frames(1);
+                SCOPED_TRACE(concat(tab, " at ", screen.x, "x", screen.y, " in ", language));
+                ASSERT_TRUE(bar.isActive());
+                Box barBox;
+                std::vector<Element> shown = world().system<Ui>().screenElements();
+                for (const Element& element : shown)
+                    if (element.object == &bar) barBox = element.placement.bounds();
+                // A list's whole view, since any of its rows can be scrolled under the bar.
+                for (const Element& element : shown) {
+                    const bool matters = element.object->get<Label>() || element.object->get<Button>() ||
+                                         element.object->get<ScrollView>();
+                    const Box box = element.placement.bounds().within(element.placement.clip);
+                    if (!matters || box.size().x <= 0.0f || box.size().y <= 0.0f ||
+                        element.object->path().starts_with(bar.path()))
+                        continue;
+                    EXPECT_FALSE(box.overlaps(barBox)) << element.object->path();
+                }
+            }
+        }
+    }
+    play("tap ButtonCloseCanvas\nframes 1");
+    ASSERT_TRUE(bar.isActive());
+    EXPECT_NEAR(placementOf(bar).center().x, static_cast<float>(world().display().size.x) / 2.0f, 1.0f)
+        << "back in the middle of the screen once the bench is closed";
+}
+
+TEST_F(BenchTest, AWornItemsRowOfTheExchangeShowsItsWearOnOneLineInEveryLanguage) {
+    give("Machete").get<Item_Info>()->SetItemDurability(71.20007f);
+    give("FlashLight", tags::RoomStorage).get<Item_Info>()->SetItemDurability(71.20007f);
+    openBench("ButtonChangeItem");
+    for (const std::string_view language : languages::All) {
+        hub().isLanguage = language;
+        hub().CallEventChangeLanguage();
+        frames(1);
+        for (const char* list : {"PanelBenchInventoryItem", "PanelStorageItem"}) {
+            SCOPED_TRACE(concat(list, " in ", language));
+            const std::string row = concat(list, "/Content/[0]");
+            const Label& wear = get<Label>(concat(row, "/TextAmmo"));
+            ASSERT_EQ(wear.text, "71.20007 %");
+            const TextLayout set = wear.layOut(placementOf(wear.object()).size);
+            EXPECT_EQ(set.lineCount, 1);
+            EXPECT_FALSE(set.overflows);
+            EXPECT_FALSE(placementOf(wear.object())
+                             .bounds()
+                             .overlaps(placementOf(object(concat(row, "/PanelButtonDurability"))).bounds()));
+        }
+    }
 }
 
 TEST_F(BenchTest, EachSalePaysOnce) {

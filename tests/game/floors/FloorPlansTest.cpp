@@ -3,6 +3,12 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Ui.h"
 #include "game/enemies/NPC_Master.h"
 #include "game/floors/FloorTest.h"
 #include "game/floors/Hall_Door.h"
@@ -286,6 +292,85 @@ TEST_P(FloorPlanTest, LetsTheCrowdFollowThePlayerIntoEveryNook) {
         EXPECT_FALSE(wayIn) << "the crowd cannot follow from " << place(*wayIn) << " into the nook at "
                             << place(first);
     }
+}
+
+TEST_P(FloorPlanTest, ShowsEveryRoomOnTheMapFromEachCornerOfTheFloor) {
+    startFloor(GetParam());
+    for (const auto& stage : world().findAll<Stage_Master>()) {
+        stage->canNpcSpawn = false;
+        stage->object().find("Stage_Objects")->setActive(true);  // so that its furniture keeps the player off
+    }
+    // Each room's tile, drawn for the map alone.
+    std::vector<std::pair<std::string, Bounds>> rooms;
+    Bounds floor;
+    for (const auto& tile : world().findAll<MeshRenderer>()) {
+        if (tile->object().name() != "MapTile") continue;
+        Bounds box;
+        for (int corner = 0; corner < 8; ++corner)
+            box.add(tile->object().toWorldPoint(tile->model->mesh().bounds.corner(corner)));
+        rooms.emplace_back(tile->object().path(), box);
+        floor.add(box);
+    }
+    ASSERT_GE(rooms.size(), 5U);
+
+    // The standable places that lie furthest out: west, east, south, north and the four diagonals.
+    constexpr float kCell = 0.25f;
+    constexpr float kBody = 0.3f;
+    const LayerMask solid = layer("Default");
+    std::array<std::optional<Vec3>, 8> corners;
+    const std::array<Vec2, 8> outwards{Vec2(-1, 0),  Vec2(1, 0),  Vec2(0, -1), Vec2(0, 1),
+                                       Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)};
+    for (float x = floor.low.x; x <= floor.high.x; x += kCell) {
+        for (float z = floor.low.z; z <= floor.high.z; z += kCell) {
+            const Vec3 feet(x, 0.0f, z);
+            if (physics().anyOverlap(feet + kUp * 0.6f, kBody, solid) ||
+                physics().anyOverlap(feet + kUp * 1.5f, kBody, solid) ||
+                !physics().linecast(feet + kUp * 0.3f, feet - kUp * 0.3f, solid))
+                continue;
+            for (std::size_t i = 0; i < outwards.size(); ++i) {
+                const auto reach = [&](Vec3 place) { return dot(Vec2(place.x, place.z), outwards[i]); };
+                if (!corners[i] || reach(feet) > reach(*corners[i]) + 0.01f) corners[i] = feet;
+            }
+        }
+    }
+
+    const Object& map = object("PanelImageMiniMapUI/Map");
+    const Camera& camera = get<Camera>("@GameManager/CameraMiniMap");
+    std::vector<Vec3> places{corners.size()};
+    std::ranges::transform(corners, places.begin(), [](const auto& corner) { return corner.value(); });
+    if (GetParam() == floors::StorageFloor) places.push_back(player().position());  // the den
+    for (const Vec3 place : places) {
+        player().setPosition(place);
+        play("frames 2\ntap PanelImageMiniMapToggle\nframes 2");
+        SCOPED_TRACE(whereIs(player()));
+        const std::vector<Element> shown = world().system<Ui>().screenElements();
+        const auto onTop = std::ranges::find(shown, &map, &Element::object);
+        ASSERT_NE(onTop, shown.end());
+        const Box picture = onTop->placement.bounds();
+        for (const auto& [room, box] : rooms) {
+            // Where it falls in the picture, in shares of its width and height.
+            Box share{Vec2(1.0f), Vec2(0.0f)};
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec2 point = Vec2(camera.worldToScreen(box.corner(corner))) / camera.pixelSize();
+                share = {glm::min(share.min, point), glm::max(share.max, point)};
+            }
+            EXPECT_TRUE(share.min.x >= 0.0f && share.min.y >= 0.0f && share.max.x <= 1.0f &&
+                        share.max.y <= 1.0f)
+                << room << " is off the map";
+            const Box onScreen =
+                Box{picture.min + share.min * picture.size(), picture.min + share.max * picture.size()}
+                    .within(picture);
+            for (auto above = onTop + 1; above != shown.end(); ++above) {
+                const bool draws = above->object->get<Image>() || above->object->get<Label>();
+                EXPECT_FALSE(draws && above->placement.bounds().overlaps(onScreen))
+                    << room << " is under " << above->object->path();
+            }
+        }
+        play("tap ButtonCloseCanvas\nframes 1");
+    }
+    // Yet the floor fills a fair part of the map across, so that its rooms can be read.
+    const Vec3 span = floor.high - floor.low;
+    EXPECT_GE(std::max(span.x, span.z) / (2.0f * camera.orthographicSize), 0.45f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, FloorPlanTest, testing::ValuesIn(floors::All),
