@@ -1,3 +1,4 @@
+#include "engine/input/InputMode.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Label.h"
@@ -7,6 +8,7 @@
 #include "game/items/Item_Master.h"
 #include "game/items/pools/ObjectPooling.h"
 #include "game/player/controller/InputHandler.h"
+#include "game/player/inventory/Player_ResourceBox.h"
 #include "game/player/vitals/Player_Mind.h"
 
 namespace test {
@@ -208,6 +210,41 @@ TEST_F(FogAndTravelTest, LostOrZeroKeysAreDrawnAnew) {
     EXPECT_THAT(hall().maxFog, testing::Each(testing::AllOf(testing::Ge(50), testing::Le(99))));
     EXPECT_GE(levels()[5], 40);
     EXPECT_GE(levels()[6], 45);
+}
+
+class DesktopTravelTest : public FogAndTravelTest {
+protected:
+    DesktopTravelTest() { settings.inputMode = InputMode::Desktop; }
+};
+
+// By touch the menu's button is hidden on the stairs, but Escape opens the menu from the keyboard. However
+// the game is left, the resumed one has had the whole walk: its toll paid, and the player where the stairs
+// come out.
+TEST_F(DesktopTravelTest, AGameLeftOnTheStairsResumesWithTheWalkDone) {
+    constexpr std::array kTolled{resources::Metal, resources::Cloth, resources::Alcohol, resources::Parts};
+    constexpr int kEach = 10;
+    constexpr int kSteps = 4;  // from B1 to 3, with one at the floor that is not there
+    for (const std::string_view resource : kTolled) playerMaster().CallEventPickedUpResource(resource, kEach);
+    fillFog();
+    use(tags::Stairs);
+    choose(floors::ThreeFloor);
+    ASSERT_TRUE(master().isExiting);
+
+    play("key Escape down\nframes 1\nkey Escape up\nframes 2");
+    if (shown("ButtonBackToMain")) {
+        play("tap ButtonBackToMain");
+    } else {
+        ASSERT_TRUE(waitUntil([&] { return !master().isExiting; }, 12.0f));
+        leaveToMainMenu();
+    }
+    ASSERT_TRUE(waitUntil([&] { return world().sceneName() == scenes::MainMenu; }));
+    restartAndResume();
+
+    EXPECT_LT(distance(player().position(), hall().exitTransPlayer->position()), 1.0f);
+    int left = 0;
+    for (const std::string_view resource : kTolled)
+        left += get<Player_ResourceBox>("@Player").Carried(resource);
+    EXPECT_LE(left, static_cast<int>(kTolled.size()) * kEach - kSteps) << "each step costs at least one";
 }
 
 }  // namespace

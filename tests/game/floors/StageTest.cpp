@@ -40,6 +40,19 @@ protected:
     Color mapColor(std::string_view stageName) {
         return get<MeshRenderer>(concat(stageName, "/MapTile")).tint;
     }
+    void ride(std::string_view floor) {
+        player().setPosition(object("@Elevator").toWorldPoint(kForward * 2.0f));
+        play("walk @Elevator\ntap ButtonEquip\nframes 2\ntap Button", floor, "\nframes 1\ntap Panel", floor,
+             "UI/ButtonYesFloor");
+        ASSERT_TRUE(waitUntil([&] { return world().sceneName() == scenes::OfFloor(floor); }));
+        frames(5);
+    }
+    void resumeWithoutSaving() {
+        launch();
+        play("frames 2\ntap ButtonResume");
+        ASSERT_TRUE(waitUntil([&] { return world().sceneName() != scenes::MainMenu; }));
+        frames(10);  // the stages have loaded, and no tick has come
+    }
 };
 
 TEST_F(StageTest, AWaveGrowsWithTheDaysAndKeepsOffTheLastTile) {
@@ -161,6 +174,39 @@ TEST_F(StageTest, AClearedStageArmsAgainAfterTwoDaysAwayAcrossARestart) {
     EXPECT_TRUE(stage(2).canNpcSpawn);
     wait(1.5f);
     EXPECT_TRUE(stage(1).canNpcSpawn);
+}
+
+// Entering a floor, its stages catch up on the time that passed elsewhere. A resumed floor was saved with its
+// stages up to date, and the time spent on it must not count twice.
+TEST_F(StageTest, AResumedStageKeepsTheCoolDownThatItWasSavedWith) {
+    struct Case {
+        std::string_view name;
+        std::function<void()> stay;
+    };
+    const Case cases[] = {{"a stay on the floor", [this] { wait(30.0f); }},
+                          {"a trip to another floor, and the save straight after coming back", [this] {
+                               ride(floors::ThreeFloor);
+                               wait(30.0f);
+                               ride(floors::StorageFloor);
+                           }}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        if (&each != cases) {  // a game of its own
+            store().removeWithPrefix("");
+            store().commit();
+        }
+        begin();
+        enter(1);
+        winBattle();
+        goTo(kZero);
+        each.stay();
+        if (HasFatalFailure()) return;
+        leaveToMainMenu();
+        const float atTheSave = store().getFloat("IsSpawnCoolTimeStorageFloor1");
+        ASSERT_GT(atTheSave, 0.0f);
+        resumeWithoutSaving();
+        EXPECT_EQ(get<Stage_EnemySpawner>("Stage_N_01/EnemySpawner").spawnCoolTime, atTheSave);
+    }
 }
 
 TEST_F(StageTest, ANewGameArmsTheStagesOfEveryFloor) {

@@ -42,6 +42,17 @@ protected:
         closePanel();
         wait(1);
     }
+    std::vector<std::string> carried() {
+        std::vector<std::string> names;
+        for (const auto& item : object("@PlayerInventory").children()) names.push_back(item->name());
+        return names;
+    }
+    void resumeWithoutSaving() {
+        launch();
+        play("frames 2\ntap ButtonResume");
+        ASSERT_TRUE(waitUntil([&] { return world().sceneName() != scenes::MainMenu; }));
+        wait(1);
+    }
 };
 
 struct Offer {
@@ -193,6 +204,44 @@ TEST_F(Adverts, TheLentWeaponIsTakenOutOfTheHandsButNeverOutOfThePoolOrFromItsNe
         while (isHandedOutAgain && ObjectPooling_Item::instance->GetItemAllQueue(name) != weapon) continue;
         finishBattle();
         EXPECT_TRUE(weapon) << isHandedOutAgain;
+    }
+}
+
+// The weapon is lent for one battle, so a save before it has been taken back must not make it the player's.
+TEST_F(Adverts, ASaveBeforeTheLentWeaponIsTakenBackResumesWithoutIt) {
+    struct Case {
+        std::string_view name;
+        std::function<void()> save;
+        int saves;
+    };
+    const Case cases[] = {
+        {"the score card's", [this] { endBattle(); }, 1},
+        {"a door's, once the card is closed",
+         [this] {
+             endBattle();
+             awaitCard();
+             closePanel();
+             play("tap ButtonEquip");  // within the half second that the weapon is still lent
+         },
+         2}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        store().removeWithPrefix("");  // a game of its own
+        store().commit();
+        startFloor();
+        play("walk DoorC_Storage");
+        const std::vector<std::string> own = carried();
+        const std::string lent = borrowWeapon()->name();
+        loan()->get<Item_Master>()->CallEventPickupAction(object("@PlayerInventory"));
+        wait(1);
+        ASSERT_THAT(carried(), testing::Contains(lent));
+        const auto saves = count(master().EventStateSave);
+        each.save();
+        frames(1);
+        ASSERT_EQ(*saves, each.saves);
+        ASSERT_TRUE(loan()) << "saved after the weapon was taken back";
+        resumeWithoutSaving();
+        EXPECT_EQ(carried(), own);
     }
 }
 
