@@ -176,7 +176,9 @@ Sequence Stage_EnemySpawner::CorLoadNpcSpawnerSet() {
     spawnCoolTime = LoadAmount(KeyOf(kCoolTimeKey));
     co_await nextFrame();
     co_await nextFrame();
-    spawnCoolTime += GameManager_TodayDate::_instance->stackTime;
+    // The time that passed on other floors. A resumed floor was saved with its stages up to date, and the
+    // stack time then holds only what they have counted already.
+    if (!GameMaster()->isResumeStart) spawnCoolTime += GameManager_TodayDate::_instance->stackTime;
     co_await nextFrame();
     if (stageMaster->canNpcSpawn) spawnCoolTime = 0.0f;
     co_await StartSpawnCoolTime();
