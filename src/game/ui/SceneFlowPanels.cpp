@@ -91,7 +91,8 @@ void GameManager_ToggleBackToMainUI::CloseAfterRevive() {
 }
 
 bool GameManager_ToggleBackToMainUI::MayOpen() const {
-    return !GameMaster()->isMoveStop && !isGameOverScreen;
+    // Not on the stairs either, where the touch button is hidden: a save there would cut the walk short.
+    return !GameMaster()->isMoveStop && !isGameOverScreen && !GameMaster()->isExiting;
 }
 
 void GameManager_ToggleBackToMainUI::SetMenuOpen(bool open) const {
