@@ -6,6 +6,7 @@
 #include "game/items/Item_Info.h"
 #include "game/items/pools/ObjectPooling.h"
 #include "game/player/controller/StateManager.h"
+#include "game/progress/AdvertOffers.h"
 
 namespace Tolvane {
 
@@ -36,8 +37,12 @@ void ItemListSave::NewItemList() {
 }
 
 void ItemListSave::SaveAllItems() {
+    // A weapon that an advert lent is taken back after its battle, and no battle is saved.
+    const Ref<GameManager_ToggleAdsItemUI> lender = OnGameManager<GameManager_ToggleAdsItemUI>();
+    const Ref<Object> lent = lender ? lender->currentDropItem : nullptr;
     std::vector<Record> records;
     for (const Ref<Object>& item : holder->children()) {
+        if (item == lent) continue;
         const Item_Info& info = *item->get<Item_Info>();
         records.push_back({info.GetItemInfoName(), info.GetItemDurability(), info.GetItemAmmo()});
     }
