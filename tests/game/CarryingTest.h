@@ -45,12 +45,6 @@ protected:
         hub().CallEventStateSave();
         frames(1);
     }
-    /// Starts the program again and resumes, up to the first frame of the floor.
-    void resume() {
-        launch();
-        play("frames 2\ntap ButtonResume");
-        ASSERT_TRUE(waitUntil([&] { return world().sceneName() != scenes::MainMenu; }));
-    }
 };
 
 }  // namespace test

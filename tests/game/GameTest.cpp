@@ -35,6 +35,12 @@ void GameTest::startAsLoaded(std::string_view savedIn, std::string_view scene) {
     frames(kSettleFrames);
 }
 
+void GameTest::resume() {
+    launch();
+    play("frames 2\ntap ButtonResume");
+    ASSERT_TRUE(waitUntil([&] { return world().sceneName() != scenes::MainMenu; }));
+}
+
 playtest::Json GameTest::play(std::string_view script) {
     playtest::Json value;
     std::istringstream lines{std::string(script)};

@@ -26,6 +26,10 @@ protected:
     /// The same for any two scenes that extend `Floor`: the game is begun and saved in the first.
     void startAsLoaded(std::string_view savedIn, std::string_view scene);
 
+    /// Starts the program again, as a player who closed it would, and resumes, up to the first frame of the
+    /// floor. Only what was saved comes back.
+    void resume();
+
     /// Runs playtest commands, one a line, and returns the last value. A failure ends the test.
     playtest::Json play(std::string_view script);
     playtest::Json play(const auto& first, const auto& second, const auto&... rest) {

@@ -49,13 +49,6 @@ protected:
         lift("ButtonBackToMain");
         ASSERT_TRUE(waitUntil([&] { return world().sceneName() == scenes::MainMenu; }));
     }
-
-    void resumeWithoutSaving() {
-        launch();
-        play("frames 2\ntap ButtonResume");
-        ASSERT_TRUE(waitUntil([&] { return world().sceneName() != scenes::MainMenu; }));
-        frames(10);
-    }
 };
 
 TEST_F(DayAndDeath, TheClockTicksOnlyWhileTheGameRuns) {
@@ -163,7 +156,8 @@ TEST_F(DayAndDeath, ASaveDuringADeathOrAReviveResumesAsWhatItLeadsTo) {
         startFloor();
         each.act();
         if (HasFatalFailure()) return;
-        resumeWithoutSaving();
+        resume();
+        frames(10);
 
         const bool isOver = master().isGameOver;
         EXPECT_EQ(shown("PanelGameOver"), isOver);

@@ -45,9 +45,7 @@ protected:
         frames(5);
     }
     void restartAndResume() {
-        launch();
-        play("frames 2\ntap ButtonResume");
-        ASSERT_TRUE(waitUntil([&] { return world().sceneName() != scenes::MainMenu; }));
+        resume();
         frames(5);
     }
 };

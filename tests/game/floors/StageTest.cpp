@@ -47,12 +47,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return world().sceneName() == scenes::OfFloor(floor); }));
         frames(5);
     }
-    void resumeWithoutSaving() {
-        launch();
-        play("frames 2\ntap ButtonResume");
-        ASSERT_TRUE(waitUntil([&] { return world().sceneName() != scenes::MainMenu; }));
-        frames(10);  // the stages have loaded, and no tick has come
-    }
 };
 
 TEST_F(StageTest, AWaveGrowsWithTheDaysAndKeepsOffTheLastTile) {
@@ -204,7 +198,8 @@ TEST_F(StageTest, AResumedStageKeepsTheCoolDownThatItWasSavedWith) {
         leaveToMainMenu();
         const float atTheSave = store().getFloat("IsSpawnCoolTimeStorageFloor1");
         ASSERT_GT(atTheSave, 0.0f);
-        resumeWithoutSaving();
+        resume();
+        frames(10);  // the stages have loaded, and no tick has come
         EXPECT_EQ(get<Stage_EnemySpawner>("Stage_N_01/EnemySpawner").spawnCoolTime, atTheSave);
     }
 }

@@ -47,12 +47,6 @@ protected:
         for (const auto& item : object("@PlayerInventory").children()) names.push_back(item->name());
         return names;
     }
-    void resumeWithoutSaving() {
-        launch();
-        play("frames 2\ntap ButtonResume");
-        ASSERT_TRUE(waitUntil([&] { return world().sceneName() != scenes::MainMenu; }));
-        wait(1);
-    }
 };
 
 struct Offer {
@@ -240,7 +234,8 @@ TEST_F(Adverts, ASaveBeforeTheLentWeaponIsTakenBackResumesWithoutIt) {
         frames(1);
         ASSERT_EQ(*saves, each.saves);
         ASSERT_TRUE(loan()) << "saved after the weapon was taken back";
-        resumeWithoutSaving();
+        resume();
+        wait(1);
         EXPECT_EQ(carried(), own);
     }
 }
